@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what FLUXDESK needs to build and test on Debian, when it is missing.
+# As root it runs apt-get; otherwise it prints the apt-get line and stops.
+# Usage: scripts/setup.sh [extra-package ...]
+set -euo pipefail
+
+need=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev "$@")
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+  echo "FLUXDESK needs these Debian packages. Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi

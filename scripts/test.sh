@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: in the optimised build, and under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh" tmux
+jobs=$(nproc)
+for kind in release asan; do
+  echo "== $kind build"
+  "$top/scripts/build.sh" "$kind"
+  echo "== $kind tests"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$top/build/$kind" --output-on-failure -j "$jobs"
+done

@@ -1,0 +1,47 @@
+#include "app/cli.hpp"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "common/fatal_error.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr const char* USAGE = "usage: fluxdesk [--help] [--version]";
+
+void printHelp() {
+    std::printf(
+        "FLUXDESK - 2-D laminar flow with heat transfer, thermal backward step\n"
+        "%s\n\n"
+        "  --help       show this text\n"
+        "  --version    show the version\n",
+        USAGE);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv) {
+    try {
+        if (argc == 2 && std::string_view(argv[1]) == "--help") {
+            printHelp();
+            return 0;
+        }
+        if (argc == 2 && std::string_view(argv[1]) == "--version") {
+            std::printf("fluxdesk 0.1.0\n");
+            return 0;
+        }
+        std::fprintf(stderr, "fluxdesk: %s\n%s\n",
+                     argc > 1 ? ("unknown option " + std::string(argv[1])).c_str()
+                              : "the interactive program is not built yet",
+                     USAGE);
+        return 2;
+    } catch (const FatalIoError& e) {
+        std::fprintf(stderr, "%s\n", e.message().c_str());
+        return 1;
+    }
+}
+
+}  // namespace fd

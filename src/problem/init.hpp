@@ -1,0 +1,14 @@
+// Starting and boundary values of the step problem's fields (inlet profile,
+// first guess of the duct velocity, linear temperature between the walls),
+// the derived INFLOW and REYNOLD, and the residual normalisers.
+#pragma once
+
+#include "solver/state.hpp"
+
+namespace fd {
+
+void INIT(SolverState& s);
+// Properties are constant in this problem: changes nothing.
+void PROPS(SolverState& s);
+
+}  // namespace fd
