@@ -1,0 +1,14 @@
+// Reads the problem file (138 lines) into the solver state and generates the
+// node coordinates. Any unreadable or unusable value raises FatalIoError
+// naming the line and what is wrong.
+#pragma once
+
+#include <string>
+
+#include "solver/state.hpp"
+
+namespace fd {
+
+void INPUT(SolverState& s, const std::string& path = "PROB.INP");
+
+}  // namespace fd
