@@ -12,20 +12,26 @@
 
 namespace fd::test {
 
-// A plane grid of NI x NJ nodes with spacing h in both directions (node 1 at
-// -h/2), geometry computed, properties uniform: DEN den, VIS vis, DIFT dift.
-inline std::unique_ptr<SolverState> uniformState(int NI, int NJ, float h, float den = 1.0f,
-                                                 float vis = 1.0f, float dift = 1.0f) {
+// A plane grid of NI x NJ nodes with spacings hx and hy (node 1 half a cell
+// outside 0), geometry computed, properties uniform: DEN den, VIS vis,
+// DIFT dift.
+inline std::unique_ptr<SolverState> gridState(int NI, int NJ, float hx, float hy,
+                                              float den = 1.0f, float vis = 1.0f,
+                                              float dift = 1.0f) {
     auto s = std::make_unique<SolverState>();
     s->grid.NI = NI;
     s->grid.NJ = NJ;
-    for (int i = 1; i <= NI; ++i) s->grid.X(i) = (static_cast<float>(i) - 1.5f) * h;
-    for (int j = 1; j <= NJ; ++j) s->grid.Y(j) = (static_cast<float>(j) - 1.5f) * h;
+    for (int i = 1; i <= NI; ++i) s->grid.X(i) = (static_cast<float>(i) - 1.5f) * hx;
+    for (int j = 1; j <= NJ; ++j) s->grid.Y(j) = (static_cast<float>(j) - 1.5f) * hy;
     GEOM(*s);
     s->prop.DEN.fill(den);
     s->prop.VIS.fill(vis);
     s->prop.DIFT.fill(dift);
     return s;
+}
+
+inline std::unique_ptr<SolverState> uniformState(int NI, int NJ, float h) {
+    return gridState(NI, NJ, h, h);
 }
 
 // Counts the boundary calls and changes nothing.
