@@ -1,0 +1,95 @@
+// U-momentum equation on the U cells.
+//
+// Glossary (staggered cell around U(I,J), from X(I-1) to X(I), height of
+// scalar row J):
+//   U(I,J)          unknown, on the west face of scalar cell (I,J)
+//   U(I+-1,J)       east / west U neighbours
+//   V(I,J), V(I,J+1), V(I-1,J), V(I-1,J+1)  V at the corners of the U cell
+//   P(I-1,J), P(I,J), DEN, VIS  scalar nodes west and east of U(I,J)
+//   AN, AS, AEW, VOL  faces and volume of the U cell (cells.hpp)
+//   CN, CS, CE, CW    convective mass flows; DN, DS, DE, DW conductances
+//   DCORU(I,J)      pressure-force area, then velocity-correction coefficient
+// Unknowns I = 3..ILAST, J = 2..JLAST.
+#include "solver/cells.hpp"
+#include "solver/equation_steps.hpp"
+#include "solver/equations.hpp"
+
+namespace fd {
+
+namespace {
+
+FaceFlows uFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
+    const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
+    const float GN = 0.5f * (DEN(i, j + 1) + DEN(i, j)) * V(i, j + 1);
+    const float GNW = 0.5f * (DEN(i - 1, j) + DEN(i - 1, j + 1)) * V(i - 1, j + 1);
+    const float GS = 0.5f * (DEN(i, j - 1) + DEN(i, j)) * V(i, j);
+    const float GSW = 0.5f * (DEN(i - 1, j) + DEN(i - 1, j - 1)) * V(i - 1, j);
+    const float GE = 0.5f * (DEN(i + 1, j) + DEN(i, j)) * U(i + 1, j);
+    const float GP = 0.5f * (DEN(i, j) + DEN(i - 1, j)) * U(i, j);
+    const float GW = 0.5f * (DEN(i - 1, j) + DEN(i - 2, j)) * U(i - 1, j);
+    return {0.5f * (GN + GNW) * a.AN, 0.5f * (GS + GSW) * a.AS, 0.5f * (GE + GP) * a.AEW,
+            0.5f * (GP + GW) * a.AEW};
+}
+
+struct FaceViscosity {
+    float VISN, VISS;
+};
+
+// North and south face viscosities, the mean of the four surrounding nodes.
+FaceViscosity uFaceViscosity(const Field& VIS, int i, int j) {
+    return {0.25f * (VIS(i, j) + VIS(i, j + 1) + VIS(i - 1, j) + VIS(i - 1, j + 1)),
+            0.25f * (VIS(i, j) + VIS(i, j - 1) + VIS(i - 1, j) + VIS(i - 1, j - 1))};
+}
+
+FaceConductances uConductances(const SolverState& s, const CellGeometry& a,
+                               const FaceViscosity& mu, int i, int j) {
+    const GridBlock& g = s.grid;
+    const Field& VIS = s.prop.VIS;
+    return {mu.VISN * a.AN / g.DYNEXT(j), mu.VISS * a.AS / g.DYPREV(j),
+            VIS(i, j) * a.AEW / g.DXUNEXT(i), VIS(i - 1, j) * a.AEW / g.DXUPREV(i)};
+}
+
+// The parts of the viscous stress the Laplacian form leaves out, added to
+// SRCFIX one after the other.
+void addUViscousCrossTerms(SolverState& s, const FaceViscosity& mu, float VOL, int i, int j) {
+    const GridBlock& g = s.grid;
+    const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
+    Field& SRCFIX = s.coef.SRCFIX;
+    SRCFIX(i, j) += (VIS(i, j) * (U(i + 1, j) - U(i, j)) / g.CELLDX(i) -
+                     VIS(i - 1, j) * (U(i, j) - U(i - 1, j)) / g.CELLDX(i - 1)) /
+                    g.CELLDXU(i) * VOL;
+    SRCFIX(i, j) += (mu.VISN * g.RADF(j + 1) * (V(i, j + 1) - V(i - 1, j + 1)) / g.DXPREV(i) -
+                     mu.VISS * g.RADF(j) * (V(i, j) - V(i - 1, j)) / g.DXPREV(i)) /
+                    g.CELLDY(j) / g.RAD(j) * VOL;
+}
+
+void assembleUNode(SolverState& s, int i, int j) {
+    CoefBlock& c = s.coef;
+    const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
+    const CellGeometry a = uCell(s.grid, i, j);
+    const FaceFlows f = uFlows(s, a, i, j);
+    const FaceViscosity mu = uFaceViscosity(s.prop.VIS, i, j);
+    setHybridCoefficients(c, i, j, f, uConductances(s, a, mu, i, j));
+    const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i - 1, j)), a.VOL);
+    const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j)), a.VOL);
+    setTransientAndImbalance(c, i, j, f, APNEW, APOLD, s.fld.UPREV(i, j), s.fld.U(i, j));
+    c.DCORU(i, j) = a.AEW;
+    c.SRCFIX(i, j) += (P(i - 1, j) - P(i, j)) * a.AEW;
+    addUViscousCrossTerms(s, mu, a.VOL, i, j);
+}
+
+}  // namespace
+
+void CALCU(SolverState& s, ProblemHooks& problem) {
+    // Assembly.
+    for (int i = 3; i <= s.grid.ILAST; ++i)
+        for (int j = 2; j <= s.grid.JLAST; ++j) assembleUNode(s, i, j);
+    // Boundary conditions of the problem.
+    problem.MODU(s);
+    // Residual, correction coefficient and relaxation.
+    s.iter.RESUMOM = relaxAndMeasure(s, s.fld.U, s.relax.URFU, 3, 2, uCell, &s.coef.DCORU);
+    // Solve.
+    solveEquation(s, s.solver.SOLVERU, s.sweep.TOLU, s.sweep.LITERU, s.fld.U, 2, 3);
+}
+
+}  // namespace fd

@@ -1,0 +1,99 @@
+// V-momentum equation on the V cells.
+//
+// Glossary (staggered cell around V(I,J), from Y(J-1) to Y(J), width of
+// scalar column I):
+//   V(I,J)          unknown, on the south face of scalar cell (I,J)
+//   V(I,J+-1)       north / south V neighbours
+//   U(I,J), U(I+1,J), U(I,J-1), U(I+1,J-1)  U at the corners of the V cell
+//   P(I,J-1), P(I,J), DEN, VIS  scalar nodes south and north of V(I,J)
+//   AN, AS, AEW, VOL  faces and volume of the V cell (cells.hpp)
+//   CN, CS, CE, CW    convective mass flows; DN, DS, DE, DW conductances
+//   DCORV(I,J)      pressure-force area, then velocity-correction coefficient
+// Unknowns I = 2..ILAST, J = 3..JLAST.
+#include "solver/cells.hpp"
+#include "solver/equation_steps.hpp"
+#include "solver/equations.hpp"
+
+namespace fd {
+
+namespace {
+
+FaceFlows vFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
+    const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
+    const float GN = 0.5f * (DEN(i, j + 1) + DEN(i, j)) * V(i, j + 1);
+    const float GP = 0.5f * (DEN(i, j) + DEN(i, j - 1)) * V(i, j);
+    const float GS = 0.5f * (DEN(i, j - 1) + DEN(i, j - 2)) * V(i, j - 1);
+    const float GE = 0.5f * (DEN(i + 1, j) + DEN(i, j)) * U(i + 1, j);
+    const float GSE = 0.5f * (DEN(i, j - 1) + DEN(i + 1, j - 1)) * U(i + 1, j - 1);
+    const float GW = 0.5f * (DEN(i, j) + DEN(i - 1, j)) * U(i, j);
+    const float GSW = 0.5f * (DEN(i, j - 1) + DEN(i - 1, j - 1)) * U(i, j - 1);
+    return {0.5f * (GN + GP) * a.AN, 0.5f * (GP + GS) * a.AS, 0.5f * (GE + GSE) * a.AEW,
+            0.5f * (GW + GSW) * a.AEW};
+}
+
+struct FaceViscosity {
+    float VISE, VISW;
+};
+
+// East and west face viscosities, the mean of the four surrounding nodes.
+FaceViscosity vFaceViscosity(const Field& VIS, int i, int j) {
+    return {0.25f * (VIS(i, j) + VIS(i + 1, j) + VIS(i, j - 1) + VIS(i + 1, j - 1)),
+            0.25f * (VIS(i, j) + VIS(i - 1, j) + VIS(i, j - 1) + VIS(i - 1, j - 1))};
+}
+
+FaceConductances vConductances(const SolverState& s, const CellGeometry& a,
+                               const FaceViscosity& mu, int i, int j) {
+    const GridBlock& g = s.grid;
+    const Field& VIS = s.prop.VIS;
+    return {VIS(i, j) * a.AN / g.DYVNEXT(j), VIS(i, j - 1) * a.AS / g.DYVPREV(j),
+            mu.VISE * a.AEW / g.DXNEXT(i), mu.VISW * a.AEW / g.DXPREV(i)};
+}
+
+// The parts of the viscous stress the Laplacian form leaves out, added to
+// SRCFIX one after the other.
+void addVViscousCrossTerms(SolverState& s, const FaceViscosity& mu, float VOL, int i, int j) {
+    const GridBlock& g = s.grid;
+    const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
+    Field& SRCFIX = s.coef.SRCFIX;
+    SRCFIX(i, j) += (mu.VISE * (U(i + 1, j) - U(i + 1, j - 1)) / g.DYPREV(j) -
+                     mu.VISW * (U(i, j) - U(i, j - 1)) / g.DYPREV(j)) /
+                    g.CELLDX(i) * VOL;
+    SRCFIX(i, j) += (VIS(i, j) * g.RAD(j) * (V(i, j + 1) - V(i, j)) / g.CELLDY(j) -
+                     VIS(i, j - 1) * g.RAD(j - 1) * (V(i, j) - V(i, j - 1)) / g.CELLDY(j - 1)) /
+                    (g.RAD(j) * g.CELLDY(j)) * VOL;
+}
+
+void assembleVNode(SolverState& s, int i, int j) {
+    CoefBlock& c = s.coef;
+    const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
+    const CellGeometry a = vCell(s.grid, i, j);
+    const FaceFlows f = vFlows(s, a, i, j);
+    const FaceViscosity mu = vFaceViscosity(s.prop.VIS, i, j);
+    setHybridCoefficients(c, i, j, f, vConductances(s, a, mu, i, j));
+    const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i, j - 1)), a.VOL);
+    const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1)), a.VOL);
+    setTransientAndImbalance(c, i, j, f, APNEW, APOLD, s.fld.VPREV(i, j), s.fld.V(i, j));
+    c.DCORV(i, j) = 0.5f * (a.AN + a.AS);
+    c.SRCFIX(i, j) += (P(i, j - 1) - P(i, j)) * c.DCORV(i, j);
+    if (s.grid.AXISYM) {  // hoop stress, implicit
+        const float r = s.grid.RADF(j);
+        c.SRCLIN(i, j) -= s.prop.VIS(i, j) * a.VOL / (r * r);
+    }
+    addVViscousCrossTerms(s, mu, a.VOL, i, j);
+}
+
+}  // namespace
+
+void CALCV(SolverState& s, ProblemHooks& problem) {
+    // Assembly.
+    for (int i = 2; i <= s.grid.ILAST; ++i)
+        for (int j = 3; j <= s.grid.JLAST; ++j) assembleVNode(s, i, j);
+    // Boundary conditions of the problem.
+    problem.MODV(s);
+    // Residual, correction coefficient and relaxation.
+    s.iter.RESVMOM = relaxAndMeasure(s, s.fld.V, s.relax.URFV, 2, 3, vCell, &s.coef.DCORV);
+    // Solve.
+    solveEquation(s, s.solver.SOLVERV, s.sweep.TOLV, s.sweep.LITERV, s.fld.V, 3, 2);
+}
+
+}  // namespace fd

@@ -1,0 +1,67 @@
+// Steps shared by the transport equations (U, V, T): hybrid neighbour
+// coefficients, the transient and mass-imbalance terms, the residual and
+// under-relaxation stage with the fixed-value rule, and the solve with the
+// equation's solver choice. All work on CoefBlock at 1-based node (I,J).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/cells.hpp"
+#include "solver/state.hpp"
+
+namespace fd {
+
+// Convective mass flows C through the four faces (positive along +x, +y).
+struct FaceFlows {
+    float CN, CS, CE, CW;
+};
+
+// Diffusion conductances D of the four faces.
+struct FaceConductances {
+    float DN, DS, DE, DW;
+};
+
+// Hybrid differencing: central while |C| <= 2D, upwind beyond.
+inline float hybridDownstream(float C, float D) {  // north or east neighbour
+    return std::max(std::fabs(0.5f * C), D) - 0.5f * C;
+}
+inline float hybridUpstream(float C, float D) {  // south or west neighbour
+    return std::max(std::fabs(0.5f * C), D) + 0.5f * C;
+}
+
+void setHybridCoefficients(CoefBlock& c, int i, int j, const FaceFlows& f,
+                           const FaceConductances& d);
+
+// Storage coefficient of a cell at density den: 0 in a steady run.
+inline float storage(const TimeBlock& t, float den, float vol) {
+    return t.STEADY ? 0.0f : den * vol / t.DTIME;
+}
+
+// Starts SRCFIX and SRCLIN of the node: the old-time storage, then the
+// net-outflow term CP*(phi before solving - phi after), which vanishes at
+// convergence.
+void setTransientAndImbalance(CoefBlock& c, int i, int j, const FaceFlows& f, float APNEW,
+                              float APOLD, float phiPrev, float phi);
+
+// COEFP = COEFN + COEFS + COEFE + COEFW - SRCLIN.
+inline float centreCoefficient(const CoefBlock& c, int i, int j) {
+    return c.COEFN(i, j) + c.COEFS(i, j) + c.COEFE(i, j) + c.COEFW(i, j) - c.SRCLIN(i, j);
+}
+
+using CellShape = CellGeometry (*)(const GridBlock&, int, int);
+
+// Over I = ISTART..ILAST, J = JSTART..JLAST (I outer): forms COEFP, turns an
+// optional DCOR (holding the pressure-force area) into the velocity-correction
+// coefficient, measures the residual with the values before solving (a
+// fixed-value node's divided by BIG*VOL) and under-relaxes with URF.
+// Returns the sum of the absolute residuals.
+float relaxAndMeasure(SolverState& s, const Field& phi, float URF, int ISTART, int JSTART,
+                      CellShape cell, Field* DCOR);
+
+// Solves for phi over I = ISTART..ILAST, J = JSTART..JLAST with the chosen
+// solver: 1 line solver, 2 strongly implicit solver, other: not solved.
+void solveEquation(SolverState& s, int solver, float TOL, int LITER, Field& phi, int JSTART,
+                   int ISTART);
+
+}  // namespace fd
