@@ -1,5 +1,5 @@
-// A detached tmux server on a private socket running one shell script in a
-// pane of a given size, for tests of programs on a real terminal. The
+// A detached tmux server on a private socket (in a scratch directory, so
+// nothing is left behind) running one shell script in a pane of a given size, for tests of programs on a real terminal. The
 // server is killed when the object goes. Reads poll the pane until the
 // text wanted shows (about 10 s at most), so no test depends on timing.
 #pragma once
@@ -44,7 +44,7 @@ public:
     TmuxSession(int cols, int rows, const std::string& script) {
         char dir[] = "/tmp/fd_tmux_XXXXXX";
         dir_ = ::mkdtemp(dir) ? dir : "/tmp";
-        socket_ = "fdtest" + std::to_string(::getpid()) + "_" + std::to_string(counter()++);
+        socket_ = dir_ + "/socket";
         std::ofstream(dir_ + "/tmux.conf") << "set -g status off\nset -g default-terminal screen\n";
         run("-f " + dir_ + "/tmux.conf new-session -d -s t -x " + std::to_string(cols) + " -y " +
             std::to_string(rows) + " 'ulimit -c 0; " + script + "'");
@@ -93,11 +93,7 @@ public:
     }
 
 private:
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-    std::string tmux() const { return "LC_ALL=C.UTF-8 tmux -u -L " + socket_; }
+    std::string tmux() const { return "LC_ALL=C.UTF-8 tmux -u -S " + socket_; }
     void run(const std::string& args) const { std::system((tmux() + " " + args + " >/dev/null 2>&1").c_str()); }
 
     std::string dir_, socket_;
