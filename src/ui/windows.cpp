@@ -41,6 +41,7 @@ WinStatus Windows::DEFWIN(int n, int top, int left, int bottom, int right, int f
     w.g = g;
     w.row = w.col = 0;
     w.fresh = true;
+    w.shown = false;
     return WinStatus::Ok;
 }
 
@@ -89,6 +90,7 @@ WinStatus Windows::FILLWIN(int n, std::uint8_t ch, int attr) {
     drawTitle(*w);
     w->row = w->col = 0;
     w->fresh = true;
+    w->shown = true;
     placeScreenCursor(*w);
     return WinStatus::Ok;
 }
@@ -102,7 +104,7 @@ WinStatus Windows::WINTITLE(int n, std::string_view text, int place, int align, 
     WinStatus st = text.size() > border ? WinStatus::TitleTooLong : WinStatus::Ok;
     w->title = std::string(text.substr(0, border));
     w->titleAttr = attr;
-    drawTitle(*w);
+    if (w->shown) drawTitle(*w);
     return st;
 }
 
