@@ -72,12 +72,14 @@ void Windows::drawFrame(const Record& w) {
 }
 
 // The title centred between the top corners: (border - length) / 2 + 1
-// cells right of the top-left corner.
+// cells right of the top-left corner. A title longer than the border (the
+// window was made narrower since) is shown cut to the border.
 void Windows::drawTitle(const Record& w) {
-    if (w.title.empty()) return;
     const WinGeom& g = w.g;
-    int c = g.left + (g.innerWidth() - static_cast<int>(w.title.size())) / 2 + 1;
-    for (unsigned char ch : w.title) con_.screen().at(g.top, c++) = Cell{ch, byte(w.titleAttr)};
+    const int border = g.innerWidth();
+    const std::string_view t = std::string_view(w.title).substr(0, static_cast<std::size_t>(border));
+    int c = g.left + (border - static_cast<int>(t.size())) / 2 + 1;
+    for (unsigned char ch : t) con_.screen().at(g.top, c++) = Cell{ch, byte(w.titleAttr)};
 }
 
 WinStatus Windows::FILLWIN(int n, std::uint8_t ch, int attr) {
