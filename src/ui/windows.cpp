@@ -14,7 +14,9 @@ struct FrameChars {
 constexpr FrameChars SINGLE_FRAME{218, 191, 192, 217, 196, 179};
 constexpr FrameChars DOUBLE_FRAME{201, 187, 200, 188, 205, 186};
 
-std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
+std::uint8_t byte(int v) {
+    return static_cast<std::uint8_t>(v);
+}
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void Windows::drawFrame(const Record& w) {
 void Windows::drawTitle(const Record& w) {
     const WinGeom& g = w.g;
     const int border = g.innerWidth();
-    const std::string_view t = std::string_view(w.title).substr(0, static_cast<std::size_t>(border));
+    const std::string_view t =
+        std::string_view(w.title).substr(0, static_cast<std::size_t>(border));
     int c = g.left + (border - static_cast<int>(t.size())) / 2 + 1;
     for (unsigned char ch : t) con_.screen().at(g.top, c++) = Cell{ch, byte(w.titleAttr)};
 }
@@ -158,10 +161,12 @@ void Windows::scrollInner(const Record& w, int count) {
     auto rowFrom = [&](int r) { return r + count; };  // source row of row r
     if (count > 0) {
         for (int r = 0; r < h; ++r)
-            for (int c = 0; c < wd; ++c) cell(w, r, c) = rowFrom(r) < h ? cell(w, rowFrom(r), c) : blank;
+            for (int c = 0; c < wd; ++c)
+                cell(w, r, c) = rowFrom(r) < h ? cell(w, rowFrom(r), c) : blank;
     } else {
         for (int r = h - 1; r >= 0; --r)
-            for (int c = 0; c < wd; ++c) cell(w, r, c) = rowFrom(r) >= 0 ? cell(w, rowFrom(r), c) : blank;
+            for (int c = 0; c < wd; ++c)
+                cell(w, r, c) = rowFrom(r) >= 0 ? cell(w, rowFrom(r), c) : blank;
     }
 }
 
