@@ -1,0 +1,93 @@
+#include "app/headless.hpp"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/grid_check.hpp"
+#include "fields/field_files.hpp"
+#include "fields/saved_field.hpp"
+#include "platform/interrupt.hpp"
+#include "problem/init.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
+#include "solver/contro.hpp"
+#include "solver/geom.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr int EXIT_WARNED = 3;
+constexpr int EXIT_INTERRUPTED = 130;
+
+// Each progress line on a line of its own; Ctrl-C asks the solver to stop.
+class StdoutProgress final : public Progress {
+public:
+    explicit StdoutProgress(const InterruptFlag& flag) : flag_(flag) {}
+    void clear() override {}
+    void line(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
+    }
+    bool stopRequested() override { return flag_.raised(); }
+
+private:
+    const InterruptFlag& flag_;
+};
+
+// The grid-size check of the interactive start-up, reported on stderr.
+bool gridFits(const SolverState& s) {
+    const std::vector<std::string> refusal = gridCheckMessage(s.grid.NI, s.grid.NJ);
+    for (std::size_t k = 0; k < refusal.size(); ++k)
+        std::fprintf(stderr, "%s%s\n", k == 0 ? "fluxdesk: " : "", refusal[k].c_str());
+    return refusal.empty();
+}
+
+// As after start-up: a new run, and the plot window on the grid's interior.
+void startUp(SolverState& s) {
+    s.iter.NEWRUN = true;
+    s.iter.REINIT = true;
+    PlotWindowBlock& w = s.plotwin;
+    w.IMIN = 2;
+    w.IMAX = s.grid.NI - 1;
+    w.JMIN = 2;
+    w.JMAX = s.grid.NJ - 1;
+    w.XBL = s.grid.X(2);
+    w.XTR = s.grid.X(s.grid.NI - 1);
+    w.YBL = s.grid.Y(2);
+    w.YTR = s.grid.Y(s.grid.NJ - 1);
+}
+
+// "Read Flow field", then what the main loop does for REINIT before the
+// next choice is acted on.
+void readSavedField(SolverState& s) {
+    INFIELD(s);
+    GEOM(s);
+    INIT(s);
+    PROPS(s);
+    s.iter.REINIT = false;
+}
+
+}  // namespace
+
+int runHeadlessSolve(bool continueRun) {
+    auto s = std::make_unique<SolverState>();
+    INPUT(*s);
+    if (!gridFits(*s)) return 1;
+    startUp(*s);
+    if (continueRun) readSavedField(*s);
+
+    StepProblem problem;
+    DiskFieldFiles files;
+    InterruptFlag interrupt;
+    StdoutProgress progress(interrupt);
+    const SolveOutcome outcome = CONTRO(*s, problem, files, progress);
+    std::fflush(stdout);
+    if (outcome.interrupted) return EXIT_INTERRUPTED;
+    return outcome.warned ? EXIT_WARNED : 0;
+}
+
+}  // namespace fd

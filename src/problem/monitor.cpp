@@ -1,0 +1,74 @@
+// SI units of the problem. Reads U on its west-face nodes (XFACE, Y), row
+// JLAST next to the upper (hot) wall; writes no solver state.
+#include "problem/monitor.hpp"
+
+#include "common/file_out.hpp"
+#include "common/format.hpp"
+
+namespace fd {
+
+namespace {
+
+// The label from column 16, its colon in column 50, the value in 51-61.
+std::string headerValue(std::string_view label, float value) {
+    return std::string(15, ' ') + padRight(label, 34) + ":" + fmtSci(value, 11, 3);
+}
+
+void writeHeader(const SolverState& s, ReportFile& report) {
+    report.line(std::string(20, ' ') + "THERMAL BACKWARD STEP PROBLEM");
+    report.line("");
+    report.line("");
+    report.line(headerValue("UIN", s.prob.UIN));
+    report.line(headerValue("REYNOLD", s.prob.REYNOLD));
+    report.line(headerValue("DENSITY", s.prop.FLUIDDEN));
+    report.line(headerValue("VISCOCITY", s.prop.FLUIDVIS));
+}
+
+// x in step heights from the step face, c_f from the wall shear of the
+// last row of U nodes against the large duct's mean velocity.
+void writeFriction(const SolverState& s) {
+    const GridBlock& g = s.grid;
+    const ProblemBlock& p = s.prob;
+    float uref = (p.HSMALL / p.HLARGE) * p.UIN;
+    if (p.PARABOLIC) uref = uref * 0.5f;
+    const float d = g.YFACE(g.NJ) - g.Y(g.JLAST);
+    FileOut out(frictionFileName(s.report.REPORTFILE), "USROUT");
+    for (int i = 2; i <= g.ILAST; ++i) {
+        const float xr = g.XFACE(i) / (p.HLARGE - p.HSMALL);
+        const float cf = (s.prop.FLUIDVIS * s.fld.U(i, g.JLAST) / d) / (0.5f * s.prop.FLUIDDEN * uref * uref);
+        out.line(fmtFree(xr) + fmtFree(cf));
+    }
+    out.commit();
+}
+
+// Every strict sign change of U along the row next to the upper wall, up
+// to the outlet value, in inlet heights.
+void writeReattachment(const SolverState& s, ReportFile& report) {
+    const GridBlock& g = s.grid;
+    const Field& U = s.fld.U;
+    const int j = g.JLAST;
+    for (int i = 2; i <= g.ILAST; ++i) {
+        if (!(U(i, j) * U(i + 1, j) < 0.0f)) continue;
+        const float x0 = g.XFACE(i) - U(i, j) * (g.XFACE(i + 1) - g.XFACE(i)) / (U(i + 1, j) - U(i, j));
+        report.line(" REDUCED REATTACHMENT LENGTH: " + fmtFixed(x0 / s.prob.HSMALL, 10, 5));
+    }
+}
+
+}  // namespace
+
+std::string frictionFileName(const Name12& REPORTFILE) {
+    const std::string name = REPORTFILE.str();
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) return "CF";
+    return name.substr(0, dot + 1) + "CF";
+}
+
+void USROUT(SolverState& s, int& stage, ReportFile& report) {
+    if (stage == 1) writeHeader(s, report);
+    if (stage == 4) {
+        writeFriction(s);
+        writeReattachment(s, report);
+    }
+}
+
+}  // namespace fd

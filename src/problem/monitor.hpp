@@ -1,0 +1,20 @@
+// Monitoring output of the step problem: the problem header at the start of
+// a new run (stage 1) and, at the end of a completed solve (stage 4), the
+// skin friction along the upper wall in a file of its own and the
+// reattachment lengths in the report. Stages 2 and 3 write nothing.
+#pragma once
+
+#include <string>
+
+#include "solver/report_file.hpp"
+#include "solver/state.hpp"
+
+namespace fd {
+
+void USROUT(SolverState& s, int& stage, ReportFile& report);
+
+// REPORTFILE up to and including its first period, then "CF"; "CF" alone
+// for a name without a period.
+std::string frictionFileName(const Name12& REPORTFILE);
+
+}  // namespace fd

@@ -1,0 +1,34 @@
+// One solve: run start, then for each time step (one pass in a steady run)
+// the iteration loop with its convergence test, then the end of the solve.
+#include "solver/contro.hpp"
+
+#include "solver/solve_run.hpp"
+
+namespace fd {
+
+SolveOutcome CONTRO(SolverState& s, ProblemHooks& problem, FieldFiles& files, Progress& progress) {
+    SolveRun run{s, problem, files, progress};
+
+    // Run start: report, new-run fields, initial printout.
+    startRun(run);
+
+    do {
+        // Time step: advance the clock and keep the previous level (transient).
+        beginTimeStep(run);
+
+        // Iteration loop, each pass ending with the convergence test.
+        if (iterateTimeStep(run) == StepEnd::Interrupted) {
+            run.report->close();
+            return {.interrupted = true, .warned = run.warned};
+        }
+
+        // End of the time step: monitoring and the step's printout.
+        endTimeStep(run);
+    } while (anotherTimeStep(s));
+
+    // End of the solve: monitoring, report closed, field and data files.
+    endSolve(run);
+    return {.interrupted = false, .warned = run.warned};
+}
+
+}  // namespace fd

@@ -1,0 +1,74 @@
+// One pass of the iteration loop: the equations in their fixed order, the
+// residual normalisation, the report and window lines, the stop poll, the
+// convergence test and the periodic printout.
+#include "solver/equations.hpp"
+#include "solver/progress_lines.hpp"
+#include "solver/solve_run.hpp"
+
+namespace fd {
+
+namespace {
+
+// The pressure correction uses the DCORU, DCORV left by the momentum
+// equations of the same iteration; the energy equation sees the corrected
+// velocities.
+void solveEquations(SolveRun& run) {
+    SolverState& s = run.s;
+    if (s.fld.INCALU) CALCU(s, run.problem);
+    if (s.fld.INCALV) CALCV(s, run.problem);
+    if (s.fld.INCALP) CALCP(s, run.problem);
+    if (s.fld.INCALT) CALCT(s, run.problem);
+    if (s.prop.INPRO) run.problem.PROPS(s);
+}
+
+// In place and every iteration, solved or not: the sum of an equation that
+// is switched off keeps being divided.
+void normaliseResiduals(IterBlock& it) {
+    it.RESMASS /= it.NORMMASS;
+    it.RESUMOM /= it.NORMUMOM;
+    it.RESVMOM /= it.NORMVMOM;
+    it.RESENER /= it.NORMENER;
+}
+
+StepEnd convergence(SolveRun& run) {
+    const IterBlock& it = run.s.iter;
+    // The largest sum within SORMAX, tested sum by sum so that a NaN sum
+    // (a diverged equation) never passes.
+    bool converged = true;
+    for (float r : {it.RESMASS, it.RESUMOM, it.RESVMOM, it.RESENER}) converged = converged && r <= it.SORMAX;
+    if (converged) return StepEnd::Converged;
+    if (it.MAXIT > it.ITER) return StepEnd::Continue;
+    const Lines warning = warningLines();
+    run.toReport(warning);
+    run.toWindow(warning);
+    run.warned = true;
+    return StepEnd::Exhausted;
+}
+
+void periodicPrintout(SolveRun& run, StepEnd end) {
+    const SolverState& s = run.s;
+    if (!isMultiple(s.iter.ITER, s.report.NITPRI)) return;
+    printFields(run);
+    if (end == StepEnd::Continue) run.toReport(residualHeader(s.report.IMON, s.report.JMON));
+}
+
+}  // namespace
+
+StepEnd iterateTimeStep(SolveRun& run) {
+    SolverState& s = run.s;
+    StepEnd end = StepEnd::Continue;
+    while (end == StepEnd::Continue) {
+        s.iter.ITER += 1;
+        solveEquations(run);
+        normaliseResiduals(s.iter);
+        run.report->line(iterationLine(s));
+        run.toWindow(progressLines(s));
+        if (run.progress.stopRequested()) return StepEnd::Interrupted;
+        end = convergence(run);
+        run.usrout(2);
+        periodicPrintout(run, end);
+    }
+    return end;
+}
+
+}  // namespace fd

@@ -1,0 +1,71 @@
+#include "solver/print.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/format.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr int BLOCK = 12;  // columns per block
+
+std::string repeat(std::string_view piece, int times) {
+    std::string s;
+    for (int k = 0; k < times; ++k) s += piece;
+    return s;
+}
+
+std::string titleLine(const Title21& head) {
+    return std::string(" ") + repeat("*-", 20) + std::string(head.full()) + repeat("-*", 20);
+}
+
+std::string indexLine(int istart, int iend) {
+    std::string s = "    I ";
+    for (int i = istart; i <= iend; ++i) s += fmtInt(i, 3) + "       ";
+    return s + " Y =  ";
+}
+
+// Values below 1e-20 in magnitude would only show rounding noise.
+float printable(float v) { return std::fabs(v) < 1.0e-20f ? 0.0f : v; }
+
+std::string valueLine(const Field& phi, const Line& yc, int j, int istart, int iend) {
+    std::string s(" ");
+    s += fmtInt(j, 3);
+    for (int i = istart; i <= iend; ++i) s += fmtSci(printable(phi(i, j)), 10, 2);
+    return s + fmtSciGen(yc(j), 11, 3);
+}
+
+std::string coordinateLine(const Line& xc, int istart, int iend) {
+    std::string s(" X =");
+    s += fmtSciGen(xc(istart), 10, 3);
+    for (int i = istart + 1; i <= iend; ++i) s += fmtSciGen(xc(i), 10, 2);
+    return s;
+}
+
+void block(ReportFile& report, const Field& phi, const Line& yc, const Line& xc, int lastj,
+           int firstj, int istart, int iend) {
+    report.line("");
+    report.line(indexLine(istart, iend));
+    report.line("  J");
+    for (int j = lastj; j >= firstj; --j) report.line(valueLine(phi, yc, j, istart, iend));
+    report.line("");
+    report.line(coordinateLine(xc, istart, iend));
+}
+
+}  // namespace
+
+void PRINT(ReportFile& report, const Title21& HEAD, const Field& PHI, const Line& YC, const Line& XC,
+           int LASTJ, int LASTI, int FIRSTJ, int FIRSTI) {
+    report.line("");
+    report.line("");
+    report.line(titleLine(HEAD));
+    for (int istart = FIRSTI; istart <= LASTI; istart += BLOCK) {
+        const int iend = std::min(istart + BLOCK - 1, LASTI);
+        block(report, PHI, YC, XC, LASTJ, FIRSTJ, istart, iend);
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,33 @@
+#include "solver/progress_lines.hpp"
+
+#include "common/format.hpp"
+#include "solver/monitor_node.hpp"
+
+namespace fd {
+
+namespace {
+
+// label is right-aligned so that its colon falls in column 25; the residual
+// then fills columns 27-37 and the monitored value starts in column 42.
+std::string residualLine(std::string_view label, float residual, char var, float value,
+                         const SolverState& s) {
+    return padLeft(label, 26) + fmtSci(residual, 11, 3) + "    " + var + "(" +
+           fmtInt(s.report.IMON, 3) + "," + fmtInt(s.report.JMON, 3) + ") : " +
+           fmtSci(value, 11, 3);
+}
+
+}  // namespace
+
+Lines progressLines(const SolverState& s) {
+    const FieldBlock& f = s.fld;
+    const IterBlock& it = s.iter;
+    const MonitorValues m = monitorValues(s);
+    Lines out{"", std::string(14, ' ') + "Iteration : " + fmtInt(it.ITER, 4)};
+    if (f.INCALP) out.push_back(residualLine("Pressure Residual : ", it.RESMASS, 'P', m.P, s));
+    if (f.INCALU) out.push_back(residualLine("U-Momentum Residual : ", it.RESUMOM, 'U', m.U, s));
+    if (f.INCALV) out.push_back(residualLine("V-Momentum Residual : ", it.RESVMOM, 'V', m.V, s));
+    if (f.INCALT) out.push_back(residualLine("Temperature Residual : ", it.RESENER, 'T', m.T, s));
+    return out;
+}
+
+}  // namespace fd

@@ -1,0 +1,24 @@
+// The lines the driver writes into the report besides the field printouts:
+// the residual table header, one line per iteration, the time-step line of a
+// transient run and the convergence warning. Each is a list of lines, empty
+// lines included, ready for the report (and, for the time-step line and the
+// warning, for the calculation window too).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/state.hpp"
+
+namespace fd {
+
+using Lines = std::vector<std::string>;
+
+Lines residualHeader(int IMON, int JMON);
+// ITER, the four normalised sums (U, V, mass, energy) and U, V, P, T at the
+// monitoring node.
+std::string iterationLine(const SolverState& s);
+Lines timeStepLines(int STEP, float TIME);
+Lines warningLines();
+
+}  // namespace fd
