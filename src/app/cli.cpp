@@ -4,20 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "app/check_mode.hpp"
 #include "common/fatal_error.hpp"
 
 namespace fd {
 
 namespace {
 
-constexpr const char* USAGE = "usage: fluxdesk [--help] [--version]";
+constexpr const char* USAGE = "usage: fluxdesk [--help] [--version] [--check]";
 
 void printHelp() {
     std::printf(
         "FLUXDESK - 2-D laminar flow with heat transfer, thermal backward step\n"
         "%s\n\n"
         "  --help       show this text\n"
-        "  --version    show the version\n",
+        "  --version    show the version\n"
+        "  --check      read PROB.INP of the current directory, check it and\n"
+        "               print a summary of the problem\n",
         USAGE);
 }
 
@@ -33,6 +36,8 @@ int runCommandLine(int argc, char** argv) {
             std::printf("fluxdesk 0.1.0\n");
             return 0;
         }
+        if (argc == 2 && std::string_view(argv[1]) == "--check")
+            return runCheck("PROB.INP", stdout, stderr);
         std::fprintf(stderr, "fluxdesk: %s\n%s\n",
                      argc > 1 ? ("unknown option " + std::string(argv[1])).c_str()
                               : "the interactive program is not built yet",

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/grid_check.hpp"
 #include "fields/field_files.hpp"
 #include "fields/saved_field.hpp"
 #include "platform/interrupt.hpp"
@@ -37,14 +40,10 @@ private:
 
 // The grid-size check of the interactive start-up, reported on stderr.
 bool gridFits(const SolverState& s) {
-    const bool x = s.grid.NI > NMAX, y = s.grid.NJ > NMAX;
-    if (!x && !y) return true;
-    const char* what = (x && y) ? "Grid points in X and Y are larger than MAX allowed."
-                       : x      ? "Grid points in X is larger than MAX allowed."
-                                : "Grid points in Y is larger than MAX allowed.";
-    std::fprintf(stderr, "fluxdesk: %s\nEdit PROB.INP to fix this and re-run FLUXDSK.\n"
-                 "Max gridsize : [%3d x %3d]\n", what, NMAX, NMAX);
-    return false;
+    const std::vector<std::string> refusal = gridCheckMessage(s.grid.NI, s.grid.NJ);
+    for (std::size_t k = 0; k < refusal.size(); ++k)
+        std::fprintf(stderr, "%s%s\n", k == 0 ? "fluxdesk: " : "", refusal[k].c_str());
+    return refusal.empty();
 }
 
 // As after start-up: a new run, and the plot window on the grid's interior.

@@ -4,7 +4,6 @@ namespace fd {
 
 MonitorValues monitorValues(const SolverState& s) {
     const int i = s.report.IMON, j = s.report.JMON;
-    if (i < 1 || i > NMAX || j < 1 || j > NMAX) return {};
     return {s.fld.U(i, j), s.fld.V(i, j), s.fld.P(i, j), s.fld.T(i, j)};
 }
 

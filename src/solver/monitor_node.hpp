@@ -10,8 +10,6 @@ struct MonitorValues {
     float U = 0.0f, V = 0.0f, P = 0.0f, T = 0.0f;
 };
 
-// A node outside the arrays (IMON or JMON not in 1..48, which the problem
-// file does not forbid) shows zeros rather than reading beyond them.
 MonitorValues monitorValues(const SolverState& s);
 
 }  // namespace fd

@@ -12,6 +12,6 @@ void SolveRun::toWindow(const Lines& lines) {
 
 void SolveRun::usrout(int stage) { problem.USROUT(s, stage, *report); }
 
-bool isMultiple(int n, int interval) { return interval >= 1 && n % interval == 0; }
+bool isMultiple(int n, int interval) { return n % interval == 0; }
 
 }  // namespace fd

@@ -29,8 +29,8 @@ struct SolveRun {
 
 enum class StepEnd { Continue, Converged, Exhausted, Interrupted };
 
-// n is a multiple of a print interval; an interval below 1 never prints
-// (the problem file does not forbid 0).
+// n is a multiple of a print interval (at least 1: the problem file and
+// the Problem menu both enforce it).
 bool isMultiple(int n, int interval);
 
 void startRun(SolveRun& run);

@@ -20,10 +20,12 @@ int SETITLE(Windows& w, int window, std::string_view title) {
     // Title start S (from 1); a title too long for the border starts at 1.
     const int S = std::max(1, static_cast<int>((L - static_cast<int>(title.size())) * 0.5));
     const std::size_t room = line.size() - static_cast<std::size_t>(S - 1);
-    line.replace(static_cast<std::size_t>(S - 1), std::min(title.size(), room), title.substr(0, room));
+    line.replace(static_cast<std::size_t>(S - 1), std::min(title.size(), room),
+                 title.substr(0, room));
     line[0] = '[';
     line[static_cast<std::size_t>(L - 1)] = ']';
-    return TITLE(w, window, std::string_view(line).substr(0, static_cast<std::size_t>(L)), 0, 0, 112);
+    return TITLE(w, window, std::string_view(line).substr(0, static_cast<std::size_t>(L)), 0, 0,
+                 112);
 }
 
 int TITLE(Windows& w, int window, std::string_view text, int place, int align, int attr) {

@@ -38,8 +38,8 @@ void LightBar::MNUHELPAT(int row, int col) {
 }
 
 void LightBar::MNUITEM(std::string_view text, int row, int col, int code, std::string_view help) {
-    items_.push_back({std::string(text), row, col, code, hotKeyOf(text), std::string(help),
-                      helpRow_, helpCol_});
+    items_.push_back(
+        {std::string(text), row, col, code, hotKeyOf(text), std::string(help), helpRow_, helpCol_});
 }
 
 std::size_t LightBar::startItem(std::string_view key) const {
@@ -51,7 +51,8 @@ std::size_t LightBar::startItem(std::string_view key) const {
 void LightBar::draw(const Item& it, int attr) {
     int c = it.col;
     for (unsigned char ch : trimRight(it.text)) {
-        if (onScreen(it.row, c)) con_.screen().at(it.row, c) = Cell{ch, static_cast<std::uint8_t>(attr)};
+        if (onScreen(it.row, c))
+            con_.screen().at(it.row, c) = Cell{ch, static_cast<std::uint8_t>(attr)};
         ++c;
     }
 }
@@ -71,7 +72,8 @@ void LightBar::highlight(const Item& it, int hi, bool help) {
     auto& cells = con_.screen().cells;
     underHelpAt_ = it.helpRow * SCREEN_COLS + it.helpCol;
     int end = std::min(underHelpAt_ + static_cast<int>(it.help.size()), SCREEN_CELLS);
-    for (int p = underHelpAt_; p < end; ++p) underHelp_.push_back(cells[static_cast<std::size_t>(p)]);
+    for (int p = underHelpAt_; p < end; ++p)
+        underHelp_.push_back(cells[static_cast<std::size_t>(p)]);
     int p = underHelpAt_;
     for (unsigned char ch : trimRight(it.help)) {
         if (p >= SCREEN_CELLS) break;
@@ -85,6 +87,17 @@ void LightBar::unhighlight(const Item& it, int attr) {
         cells[static_cast<std::size_t>(underHelpAt_) + k] = underHelp_[k];
     underHelp_.clear();
     recolour(it, attr);
+}
+
+// The item an editing key moves the bar to (circularly), -1 for a key that
+// does not move it.
+int LightBar::moveTarget(const Key& k, int cur) const {
+    const int n = static_cast<int>(items_.size());
+    if (k.is(keycode::UP, true) || k.is(keycode::LEFT, true)) return (cur + n - 1) % n;
+    if (k.is(keycode::DOWN, true) || k.is(keycode::RIGHT, true)) return (cur + 1) % n;
+    if (k.is(keycode::HOME, true)) return 0;
+    if (k.is(keycode::END, true)) return n - 1;
+    return -1;
 }
 
 int LightBar::findHot(int ch) const {
@@ -102,41 +115,29 @@ bool LightBar::MNURUN(int& code, std::string& key, int attr, int options) {
     const bool help = options & MNU_HELP;
     for (const Item& it : items_) draw(it, attr);
 
-    const int n = static_cast<int>(items_.size());
     int cur = static_cast<int>(startItem(key));
-    highlight(items_[cur], hi, help);
+    highlight(items_[static_cast<std::size_t>(cur)], hi, help);
     for (;;) {
-        Key k = con_.GETKEY();
+        const Key k = con_.GETKEY();
         if (k.cls == KC_ENTER) break;
-        if (k.cls == KC_EDIT) {
-            int next = -1;
-            if (k.is(keycode::UP, true) || k.is(keycode::LEFT, true)) next = (cur + n - 1) % n;
-            if (k.is(keycode::DOWN, true) || k.is(keycode::RIGHT, true)) next = (cur + 1) % n;
-            if (k.is(keycode::HOME, true)) next = 0;
-            if (k.is(keycode::END, true)) next = n - 1;
-            if (next < 0) {
-                con_.BEEP();
-                continue;
-            }
-            unhighlight(items_[cur], attr);
-            cur = next;
-            highlight(items_[cur], hi, help);
-        } else if (k.cls == KC_FUNCTION) {
+        if (k.cls == KC_FUNCTION) {
             if (!(k.is(keycode::F1, true) && !help)) con_.BEEP();
-        } else {
-            int found = options & MNU_HOTKEYS ? findHot(k.code | 32) : -1;
-            if (found < 0) {
-                con_.BEEP();
-                continue;
-            }
-            unhighlight(items_[cur], attr);
-            cur = found;
-            highlight(items_[cur], hi, help);
-            break;
+            continue;
         }
+        const int target = k.cls == KC_EDIT        ? moveTarget(k, cur)
+                           : options & MNU_HOTKEYS ? findHot(k.code | 32)
+                                                   : -1;
+        if (target < 0) {
+            con_.BEEP();
+            continue;
+        }
+        unhighlight(items_[static_cast<std::size_t>(cur)], attr);
+        cur = target;
+        highlight(items_[static_cast<std::size_t>(cur)], hi, help);
+        if (k.cls != KC_EDIT) break;  // a hot key chooses at once
     }
 
-    const Item& chosen = items_[cur];
+    const Item& chosen = items_[static_cast<std::size_t>(cur)];
     unhighlight(chosen, attr);
     const std::size_t keyLen = key.size();
     key = chosen.text.substr(0, keyLen);

@@ -10,7 +10,8 @@ namespace fd {
 void showCentred(Windows& w, int window, const WinGeom& g, const std::vector<std::string>& lines) {
     const int W = g.right - g.left - 2;
     int longest = 0;
-    for (const std::string& l : lines) longest = std::max(longest, static_cast<int>(trimRight(l).size()));
+    for (const std::string& l : lines)
+        longest = std::max(longest, static_cast<int>(trimRight(l).size()));
     const int indent = std::max(0, (W - longest) / 2);
     w.CLRWIN(window);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -49,7 +49,9 @@ std::string readAnswer(Console& con, std::size_t buffer) {
     return line;
 }
 
-bool isChar(char c, char upper) { return c == upper || c == upper + 32; }
+bool isChar(char c, char upper) {
+    return c == upper || c == upper + 32;
+}
 
 void defaultAssumed(Windows& w, std::string_view text, int window) {
     MESSAGET(w, text, window);
@@ -58,8 +60,8 @@ void defaultAssumed(Windows& w, std::string_view text, int window) {
 
 }  // namespace
 
-int YORN(Windows& w, const std::vector<std::string>& prompt, const std::vector<std::string>& buttons,
-         int window) {
+int YORN(Windows& w, const std::vector<std::string>& prompt,
+         const std::vector<std::string>& buttons, int window) {
     Console& con = w.console();
     const ScreenCopy saved = con.SAVESCR();
     WinGeom g;
@@ -75,7 +77,8 @@ int YORN(Windows& w, const std::vector<std::string>& prompt, const std::vector<s
     showCentred(w, window, g, prompt);
     con.BEEP();
     for (int k = 0; k < count; ++k)
-        w.MNUITEM(buttons[static_cast<std::size_t>(k)], g.bottom - 2, first + k * (3 + B), k + 1, " ");
+        w.MNUITEM(buttons[static_cast<std::size_t>(k)], g.bottom - 2, first + k * (3 + B), k + 1,
+                  " ");
     int answer = 0;
     std::string key = " ";
     w.MNURUN(answer, key, barAttr(con, g.attr), MNU_HOTKEYS | MNU_HELP);
@@ -85,7 +88,9 @@ int YORN(Windows& w, const std::vector<std::string>& prompt, const std::vector<s
 }
 
 bool YORNT(Windows& w, std::string_view prompt, int window) {
-    w.out(window).line(promptLine(" ? > ", prompt)).line(LineFmt().put(" ? > ").tab(48).put("(Y/N) ? "));
+    w.out(window)
+        .line(promptLine(" ? > ", prompt))
+        .line(LineFmt().put(" ? > ").tab(48).put("(Y/N) ? "));
     for (;;) {
         const char c = readAnswer(w.console(), 1)[0];
         if (isChar(c, 'Y')) return true;
@@ -99,10 +104,12 @@ std::string rangeBound(float bound) {
     return fmtGen(bound, 10, 2);
 }
 
-void ADEFLT(Windows& w, float& value, float lower, float upper, std::string_view prompt, int window) {
+void ADEFLT(Windows& w, float& value, float lower, float upper, std::string_view prompt,
+            int window) {
     w.out(window)
         .line(promptLine(" R > ", prompt))
-        .line(LineFmt().put(" R > ").tab(33).put("[ Default ").put(fmtSci(value, 10, 2)).put(" ] "));
+        .line(
+            LineFmt().put(" R > ").tab(33).put("[ Default ").put(fmtSci(value, 10, 2)).put(" ] "));
     const std::string range = rangeText(rangeBound(lower), rangeBound(upper), REAL_ANSWER);
     for (;;) {
         std::optional<float> v = parseReal(firstItem(readAnswer(w.console(), REAL_ANSWER)));

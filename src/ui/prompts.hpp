@@ -14,14 +14,15 @@
 namespace fd {
 
 // The position (1, 2, ...) of the chosen button; the screen is put back.
-int YORN(Windows& w, const std::vector<std::string>& prompt, const std::vector<std::string>& buttons,
-         int window);
+int YORN(Windows& w, const std::vector<std::string>& prompt,
+         const std::vector<std::string>& buttons, int window);
 // True for Y or y, false for N or n; asks again for anything else.
 bool YORNT(Windows& w, std::string_view prompt, int window);
 // value holds the default on entry and the answer on return. An answer out
 // of [lower, upper] is refused and asked again; an empty or unreadable
 // answer keeps the default.
-void ADEFLT(Windows& w, float& value, float lower, float upper, std::string_view prompt, int window);
+void ADEFLT(Windows& w, float& value, float lower, float upper, std::string_view prompt,
+            int window);
 void IDEFLT(Windows& w, int& value, int lower, int upper, std::string_view prompt, int window);
 // Y or y gives true, N or n false, anything else keeps the default.
 void LDEFLT(Windows& w, bool& value, std::string_view prompt, int window);

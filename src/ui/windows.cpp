@@ -14,7 +14,9 @@ struct FrameChars {
 constexpr FrameChars SINGLE_FRAME{218, 191, 192, 217, 196, 179};
 constexpr FrameChars DOUBLE_FRAME{201, 187, 200, 188, 205, 186};
 
-std::uint8_t byte(int v) { return static_cast<std::uint8_t>(v); }
+std::uint8_t byte(int v) {
+    return static_cast<std::uint8_t>(v);
+}
 
 }  // namespace
 
@@ -41,6 +43,7 @@ WinStatus Windows::DEFWIN(int n, int top, int left, int bottom, int right, int f
     w.g = g;
     w.row = w.col = 0;
     w.fresh = true;
+    w.shown = false;
     return WinStatus::Ok;
 }
 
@@ -71,12 +74,15 @@ void Windows::drawFrame(const Record& w) {
 }
 
 // The title centred between the top corners: (border - length) / 2 + 1
-// cells right of the top-left corner.
+// cells right of the top-left corner. A title longer than the border (the
+// window was made narrower since) is shown cut to the border.
 void Windows::drawTitle(const Record& w) {
-    if (w.title.empty()) return;
     const WinGeom& g = w.g;
-    int c = g.left + (g.innerWidth() - static_cast<int>(w.title.size())) / 2 + 1;
-    for (unsigned char ch : w.title) con_.screen().at(g.top, c++) = Cell{ch, byte(w.titleAttr)};
+    const int border = g.innerWidth();
+    const std::string_view t =
+        std::string_view(w.title).substr(0, static_cast<std::size_t>(border));
+    int c = g.left + (border - static_cast<int>(t.size())) / 2 + 1;
+    for (unsigned char ch : t) con_.screen().at(g.top, c++) = Cell{ch, byte(w.titleAttr)};
 }
 
 WinStatus Windows::FILLWIN(int n, std::uint8_t ch, int attr) {
@@ -89,6 +95,7 @@ WinStatus Windows::FILLWIN(int n, std::uint8_t ch, int attr) {
     drawTitle(*w);
     w->row = w->col = 0;
     w->fresh = true;
+    w->shown = true;
     placeScreenCursor(*w);
     return WinStatus::Ok;
 }
@@ -102,7 +109,7 @@ WinStatus Windows::WINTITLE(int n, std::string_view text, int place, int align, 
     WinStatus st = text.size() > border ? WinStatus::TitleTooLong : WinStatus::Ok;
     w->title = std::string(text.substr(0, border));
     w->titleAttr = attr;
-    drawTitle(*w);
+    if (w->shown) drawTitle(*w);
     return st;
 }
 
@@ -154,10 +161,12 @@ void Windows::scrollInner(const Record& w, int count) {
     auto rowFrom = [&](int r) { return r + count; };  // source row of row r
     if (count > 0) {
         for (int r = 0; r < h; ++r)
-            for (int c = 0; c < wd; ++c) cell(w, r, c) = rowFrom(r) < h ? cell(w, rowFrom(r), c) : blank;
+            for (int c = 0; c < wd; ++c)
+                cell(w, r, c) = rowFrom(r) < h ? cell(w, rowFrom(r), c) : blank;
     } else {
         for (int r = h - 1; r >= 0; --r)
-            for (int c = 0; c < wd; ++c) cell(w, r, c) = rowFrom(r) >= 0 ? cell(w, rowFrom(r), c) : blank;
+            for (int c = 0; c < wd; ++c)
+                cell(w, r, c) = rowFrom(r) >= 0 ? cell(w, rowFrom(r), c) : blank;
     }
 }
 

@@ -77,6 +77,8 @@ public:
     WinStatus FILLWIN(int n, std::uint8_t ch, int attr = 0);
     WinStatus CLRWIN(int n) { return FILLWIN(n, ' '); }
     // Title on the top border; only place 0 (top) and alignment 0 (centred).
+    // It is drawn at once when the window is on the screen (filled since it
+    // was defined), else with the frame when the window is next filled.
     WinStatus WINTITLE(int n, std::string_view text, int place, int align, int attr);
     WinStatus WINTEXT(int n, int row, int col, std::string_view text, int attr = 0);
     WinStatus WINCURS(int n, int row, int col);
@@ -100,6 +102,7 @@ private:
         WinGeom g;
         int row = 0, col = 0;  // window cursor; col may stand just past the last column
         bool fresh = true;     // cleared and nothing written since
+        bool shown = false;    // filled since it was defined: its frame is on the screen
         std::string title;
         int titleAttr = 0;
     };

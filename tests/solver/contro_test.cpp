@@ -228,13 +228,5 @@ TEST(Contro, DataFileNames) {
     for (const auto& [report, want] : cases) EXPECT_EQ(dataFileName(Name12(report), ".VEL"), want) << report;
 }
 
-TEST(Contro, PrintIntervalBelowOneNeverPrints) {
-    EXPECT_TRUE(isMultiple(0, 5));
-    EXPECT_TRUE(isMultiple(10, 5));
-    EXPECT_FALSE(isMultiple(7, 5));
-    EXPECT_FALSE(isMultiple(3, 0));
-    EXPECT_FALSE(isMultiple(0, -1));
-}
-
 }  // namespace
 }  // namespace fd

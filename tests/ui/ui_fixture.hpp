@@ -35,6 +35,12 @@ inline std::string textOf(const Screen& s, int r, int c0, int c1) {
 
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+inline std::string repeat(const char* utf8, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += utf8;
+    return s;
+}
+
 class UiTest : public ::testing::Test {
 protected:
     UiTest() { WININIT(win); }

@@ -1,0 +1,157 @@
+// The problem file, section by section: each value is read from its fixed
+// line, checked as soon as the values its rule needs are known, and stored.
+// The grid is generated right after line 33, before the rest is read.
+#include "problem/input.hpp"
+
+#include "problem/grid.hpp"
+#include "problem/input_rules.hpp"
+#include "problem/prob_lines.hpp"
+
+namespace fd {
+
+namespace {
+
+void readStep(ProbLines& r, ProblemBlock& p) {
+    p.DUCTLEN = r.readReal(6, "DUCTLEN");
+    requireAbove(r, 6, "DUCTLEN", p.DUCTLEN, 0.0f);
+    p.HSMALL = r.readReal(8, "HSMALL");
+    requireAbove(r, 8, "HSMALL", p.HSMALL, 0.0f);
+    p.HLARGE = r.readReal(10, "HLARGE");
+    requireAbove(r, 10, "HLARGE", p.HLARGE, p.HSMALL, "HSMALL = " + realText(p.HSMALL));
+    p.JSTEP = r.readInt(12, "JSTEP");  // checked once NJ is known
+    p.UIN = r.readReal(14, "UIN");
+    p.PARABOLIC = r.readLogical(16, "PARABOLIC");
+    p.TCOLD = r.readReal(18, "TCOLD");
+    p.THOT = r.readReal(20, "THOT");
+    if (p.TCOLD + p.THOT == 0.0f) r.fail(20, "THOT", "TCOLD + THOT is 0");
+    p.GRAV = r.readReal(22, "GRAV");
+    p.EXPRATIO = p.HLARGE / p.HSMALL;
+    p.JSTEP1 = p.JSTEP + 1;
+    p.JSTEPM1 = p.JSTEP - 1;
+}
+
+// A rule that depends on a grid dimension above the array size is left to
+// the grid-size check, which refuses such a grid anyway.
+bool fits(int n) { return n <= NMAX; }
+
+void readGridSize(ProbLines& r, SolverState& s) {
+    GridBlock& g = s.grid;
+    g.AXISYM = r.readLogical(25, "AXISYM");
+    g.NI = r.readInt(27, "NI");
+    requireAtLeast(r, 27, "NI", g.NI, 3);
+    g.NJ = r.readInt(29, "NJ");
+    requireAtLeast(r, 29, "NJ", g.NJ, 4);
+    if (fits(g.NJ)) requireWithin(r, 12, "JSTEP", s.prob.JSTEP, 2, g.NJ - 2, "2..NJ-2");
+    s.prob.XEXPAND = r.readReal(31, "XEXPAND");
+    r.readReal(33, "unused");
+}
+
+// X: one expanding block over the duct; Y: a uniform block over the inlet
+// opening and one above it; boundary nodes mirror the first and last
+// interior nodes so that the faces between them lie on the boundaries.
+void makeGrid(SolverState& s) {
+    GridBlock& g = s.grid;
+    const ProblemBlock& p = s.prob;
+    float ratio = p.XEXPAND;
+    GRID2(g.X, NMAX, 0.0f, p.DUCTLEN, 2, g.NI - 1, ratio);
+    GRID1(g.Y, NMAX, 0.0f, p.HSMALL, 2, p.JSTEP);
+    GRID1(g.Y, NMAX, p.HSMALL, p.HLARGE - p.HSMALL, p.JSTEP + 1, g.NJ - 1);
+    g.X(1) = -g.X(2);
+    g.X(g.NI) = 2.0f * p.DUCTLEN - g.X(g.NI - 1);
+    g.Y(1) = -g.Y(2);
+    g.Y(g.NJ) = 2.0f * p.HLARGE - g.Y(g.NJ - 1);
+}
+
+void readTimeAndEquations(ProbLines& r, SolverState& s) {
+    s.time.STEADY = r.readLogical(36, "STEADY");
+    s.time.LASTSTEP = r.readInt(38, "LASTSTEP");
+    s.time.DTIME = r.readReal(40, "DTIME");
+    s.fld.INCALU = r.readLogical(43, "INCALU");
+    s.fld.INCALV = r.readLogical(45, "INCALV");
+    s.fld.INCALP = r.readLogical(47, "INCALP");
+    s.fld.INCALT = r.readLogical(49, "INCALT");
+}
+
+void readFluid(ProbLines& r, PropBlock& p) {
+    p.FLUIDDEN = r.readReal(52, "FLUIDDEN");
+    requireAbove(r, 52, "FLUIDDEN", p.FLUIDDEN, 0.0f);
+    p.FLUIDVIS = r.readReal(54, "FLUIDVIS");
+    requireAbove(r, 54, "FLUIDVIS", p.FLUIDVIS, 0.0f);
+    p.PRANDTL = r.readReal(56, "PRANDTL");
+    requireAbove(r, 56, "PRANDTL", p.PRANDTL, 0.0f);
+    p.INPRO = r.readLogical(58, "INPRO");
+}
+
+void readIterationAndRelaxation(ProbLines& r, SolverState& s) {
+    IterBlock& it = s.iter;
+    it.MAXIT = r.readInt(61, "MAXIT");
+    it.SORMAX = r.readReal(63, "SORMAX");
+    it.NORMMASS = r.readReal(65, "NORMMASS");
+    it.NORMUMOM = r.readReal(67, "NORMUMOM");
+    it.NORMVMOM = r.readReal(69, "NORMVMOM");
+    it.NORMENER = r.readReal(71, "NORMENER");
+    s.relax.URFU = r.readReal(74, "URFU");
+    s.relax.URFV = r.readReal(76, "URFV");
+    s.relax.URFP = r.readReal(78, "URFP");
+    s.relax.URFT = r.readReal(80, "URFT");
+}
+
+void readInteriorNode(ProbLines& r, const GridBlock& g, int n, const char* iname, int& i,
+                      const char* jname, int& j) {
+    i = r.readInt(n, iname);
+    if (fits(g.NI)) requireWithin(r, n, iname, i, 2, g.NI - 1, "2..NI-1");
+    j = r.readInt(n + 2, jname);
+    if (fits(g.NJ)) requireWithin(r, n + 2, jname, j, 2, g.NJ - 1, "2..NJ-1");
+}
+
+void readSolvers(ProbLines& r, SolverState& s) {
+    readInteriorNode(r, s.grid, 83, "IPREF", s.pref.IPREF, "JPREF", s.pref.JPREF);
+    SolverBlock& sv = s.solver;
+    sv.SOLVERU = r.readInt(88, "SOLVERU");
+    sv.SOLVERV = r.readInt(90, "SOLVERV");
+    sv.SOLVERP = r.readInt(92, "SOLVERP");
+    sv.SOLVERT = r.readInt(94, "SOLVERT");
+    sv.SIPALPHA = r.readReal(96, "SIPALPHA");
+    SweepBlock& sw = s.sweep;
+    sw.LITERU = r.readInt(99, "LITERU");
+    sw.LITERV = r.readInt(101, "LITERV");
+    sw.LITERP = r.readInt(103, "LITERP");
+    sw.LITERT = r.readInt(105, "LITERT");
+    sw.TOLU = r.readReal(107, "TOLU");
+    sw.TOLV = r.readReal(109, "TOLV");
+    sw.TOLP = r.readReal(111, "TOLP");
+    sw.TOLT = r.readReal(113, "TOLT");
+}
+
+void readOutput(ProbLines& r, SolverState& s) {
+    ReportBlock& rep = s.report;
+    readInteriorNode(r, s.grid, 116, "IMON", rep.IMON, "JMON", rep.JMON);
+    rep.NITPRI = r.readInt(120, "NITPRI");
+    requireAtLeast(r, 120, "NITPRI", rep.NITPRI, 1);
+    rep.NSTPRI = r.readInt(122, "NSTPRI");
+    requireAtLeast(r, 122, "NSTPRI", rep.NSTPRI, 1);
+    rep.LOADFIELD = r.readLogical(124, "LOADFIELD");
+    rep.LOADFILE = r.readName(126, "LOADFILE");
+    rep.SAVEFIELD = r.readLogical(128, "SAVEFIELD");
+    rep.SAVEFILE = r.readName(130, "SAVEFILE");
+    rep.REPORTFILE = r.readName(132, "REPORTFILE");
+    rep.WRITEVEL = r.readLogical(134, "WRITEVEL");
+    rep.WRITEPRS = r.readLogical(136, "WRITEPRS");
+    rep.WRITETMP = r.readLogical(138, "WRITETMP");
+}
+
+}  // namespace
+
+void INPUT(SolverState& s, const std::string& path) {
+    ProbLines r(path);
+    readStep(r, s.prob);
+    readGridSize(r, s);
+    if (fits(s.grid.NI) && fits(s.grid.NJ)) makeGrid(s);
+    readTimeAndEquations(r, s);
+    readFluid(r, s.prop);
+    readIterationAndRelaxation(r, s);
+    readSolvers(r, s);
+    readOutput(r, s);
+}
+
+}  // namespace fd

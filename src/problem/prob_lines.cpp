@@ -1,0 +1,100 @@
+#include "problem/prob_lines.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "common/fatal_error.hpp"
+#include "common/numparse.hpp"
+
+namespace fd {
+
+namespace {
+
+std::string quoted(std::string_view item) {
+    std::string q(1, '"');
+    q += printable(item);
+    q += '"';
+    return q;
+}
+
+// True when the item is a well-formed decimal number that only fails for its
+// size, so that the diagnostic can say so.
+bool numberOutOfRange(std::string_view item) {
+    std::string norm;
+    for (char c : item) {
+        if (std::strchr("0123456789+-.", c) != nullptr) norm += c;
+        else if (c == 'e' || c == 'E' || c == 'd' || c == 'D') norm += 'e';
+        else return false;
+    }
+    if (norm.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(norm.c_str(), &end);
+    if (end != norm.c_str() + norm.size()) return false;
+    return (errno == ERANGE && std::fabs(v) > 1.0) ||
+           std::fabs(v) > std::numeric_limits<float>::max();
+}
+
+}  // namespace
+
+ProbLines::ProbLines(std::string path) : path_(std::move(path)) {
+    in_.open(path_, std::ios::binary);
+    if (!in_) throw FatalIoError("INPUT", path_, std::string("cannot open: ") + std::strerror(errno));
+}
+
+void ProbLines::fail(int n, const char* field, const std::string& cause) const {
+    throw FatalIoError("INPUT", path_, cause, n, field);
+}
+
+std::string_view ProbLines::line(int n, const char* field) {
+    while (at_ < n) {
+        if (!std::getline(in_, text_)) {
+            fail(n, field, "file ends after line " + std::to_string(at_) + ", " +
+                               std::to_string(PROB_LINES) + " lines expected");
+        }
+        ++at_;
+        if (!text_.empty() && text_.back() == '\r') text_.pop_back();
+    }
+    return text_;
+}
+
+std::string_view ProbLines::item(int n, const char* field) {
+    const std::string_view it = firstItem(line(n, field));
+    if (it.empty()) fail(n, field, "no value");
+    return it;
+}
+
+int ProbLines::readInt(int n, const char* field) {
+    const std::string_view it = item(n, field);
+    const auto v = parseInt(it);
+    if (!v) fail(n, field, quoted(it) + " is not an integer");
+    return *v;
+}
+
+float ProbLines::readReal(int n, const char* field) {
+    const std::string_view it = item(n, field);
+    const auto v = parseReal(it);
+    if (!v) {
+        fail(n, field, quoted(it) + (numberOutOfRange(it) ? " is out of the range of a real"
+                                                          : " is not a real number"));
+    }
+    return *v;
+}
+
+bool ProbLines::readLogical(int n, const char* field) {
+    const std::string_view it = item(n, field);
+    const auto v = parseLogical(it);
+    if (!v) fail(n, field, quoted(it) + " is not a logical (T or F)");
+    return *v;
+}
+
+FixedText<12> ProbLines::readName(int n, const char* field) {
+    const FixedText<12> name(line(n, field));
+    if (name.blank()) fail(n, field, "no value");
+    return name;
+}
+
+}  // namespace fd

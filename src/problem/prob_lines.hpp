@@ -1,0 +1,40 @@
+// The problem file read line by line, forwards only: each value is fetched by
+// its line number, the lines in between are skipped unread. A trailing CR is
+// dropped, so CR LF and LF files read alike. Every failure raises
+// FatalIoError("INPUT", file, cause, line, field).
+#pragma once
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/fixed_text.hpp"
+
+namespace fd {
+
+inline constexpr int PROB_LINES = 138;  // lines of the problem file that are read
+
+class ProbLines {
+public:
+    explicit ProbLines(std::string path);  // raises if the file cannot be opened
+
+    // The text of line n (n at or after the last line fetched).
+    std::string_view line(int n, const char* field);
+
+    int readInt(int n, const char* field);
+    float readReal(int n, const char* field);
+    bool readLogical(int n, const char* field);
+    // The first 12 characters of the line as they stand, padded with blanks.
+    FixedText<12> readName(int n, const char* field);
+
+    [[noreturn]] void fail(int n, const char* field, const std::string& cause) const;
+
+private:
+    std::string_view item(int n, const char* field);
+    std::string path_;
+    std::ifstream in_;
+    std::string text_;
+    int at_ = 0;  // number of the line held in text_
+};
+
+}  // namespace fd

@@ -1,0 +1,153 @@
+#include "problem/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "common/fatal_error.hpp"
+#include "problem/prob_file.hpp"
+
+namespace fd {
+namespace {
+
+using test::ProbFile;
+using test::TempDir;
+
+// The one-line diagnostic of reading path, or "" when it reads.
+std::string failureOf(const std::string& path) {
+    SolverState s;
+    try {
+        INPUT(s, path);
+    } catch (const FatalIoError& e) {
+        EXPECT_EQ(e.routine(), "INPUT");
+        EXPECT_EQ(e.message().find('\n'), std::string::npos);
+        return e.message();
+    }
+    return "";
+}
+
+std::string failureOf(const ProbFile& f) {
+    TempDir dir;
+    return failureOf(f.write(dir));
+}
+
+struct Mutation {
+    int line;
+    const char* text;
+    const char* want;  // expected part of the message
+};
+
+TEST(InputErrors, UnreadableValues) {
+    const Mutation cases[] = {
+        {27, "4x", "PROB.INP line 27 (NI): \"4x\" is not an integer"},
+        {27, "4.0", "line 27 (NI): \"4.0\" is not an integer"},
+        {83, "99999999999", "line 83 (IPREF): \"99999999999\" is not an integer"},
+        {6, "", "line 6 (DUCTLEN): no value"},
+        {6, "   ,0.2", "line 6 (DUCTLEN): no value"},
+        {8, "abc", "line 8 (HSMALL): \"abc\" is not a real number"},
+        {14, "1e39", "line 14 (UIN): \"1e39\" is out of the range of a real"},
+        {14, "-4E+40", "line 14 (UIN): \"-4E+40\" is out of the range of a real"},
+        {63, "inf", "line 63 (SORMAX): \"inf\" is not a real number"},
+        {33, "x", "line 33 (unused): \"x\" is not a real number"},
+        {16, "yes", "line 16 (PARABOLIC): \"yes\" is not a logical (T or F)"},
+        {138, ".", "line 138 (WRITETMP): \".\" is not a logical (T or F)"},
+        {126, "", "line 126 (LOADFILE): no value"},
+        {132, "            RESULT.", "line 132 (REPORTFILE): no value"},
+        {29, "\x01\x02\xff\x7f", "line 29 (NJ): \"\\x01\\x02\\xFF\\x7F\" is not an integer"},
+    };
+    for (const Mutation& c : cases) {
+        ProbFile f;
+        f[c.line] = c.text;
+        EXPECT_NE(failureOf(f).find(c.want), std::string::npos)
+            << "line " << c.line << ": " << failureOf(f);
+    }
+}
+
+TEST(InputErrors, ValuesThatBreakARule) {
+    const Mutation cases[] = {
+        {27, "2", "line 27 (NI): 2 is below 3"},
+        {29, "3", "line 29 (NJ): 3 is below 4"},
+        {12, "1", "line 12 (JSTEP): 1 is outside 2..NJ-2 = 2..10"},
+        {12, "11", "line 12 (JSTEP): 11 is outside 2..NJ-2 = 2..10"},
+        {8, "0", "line 8 (HSMALL): 0 is not above 0"},
+        {8, "-0.5", "line 8 (HSMALL): -0.5 is not above 0"},
+        {10, "0.5", "line 10 (HLARGE): 0.5 is not above HSMALL = 0.5"},
+        {6, "0", "line 6 (DUCTLEN): 0 is not above 0"},
+        {54, "0.0", "line 54 (FLUIDVIS): 0 is not above 0"},
+        {52, "-1", "line 52 (FLUIDDEN): -1 is not above 0"},
+        {56, "0", "line 56 (PRANDTL): 0 is not above 0"},
+        {20, "-300", "line 20 (THOT): TCOLD + THOT is 0"},
+        {83, "1", "line 83 (IPREF): 1 is outside 2..NI-1 = 2..11"},
+        {83, "12", "line 83 (IPREF): 12 is outside 2..NI-1 = 2..11"},
+        {85, "12", "line 85 (JPREF): 12 is outside 2..NJ-1 = 2..11"},
+        {116, "0", "line 116 (IMON): 0 is outside 2..NI-1 = 2..11"},
+        {118, "12", "line 118 (JMON): 12 is outside 2..NJ-1 = 2..11"},
+        {120, "0", "line 120 (NITPRI): 0 is below 1"},
+        {122, "-1", "line 122 (NSTPRI): -1 is below 1"},
+    };
+    for (const Mutation& c : cases) {
+        ProbFile f;
+        f[c.line] = c.text;
+        EXPECT_NE(failureOf(f).find(c.want), std::string::npos)
+            << "line " << c.line << ": " << failureOf(f);
+    }
+}
+
+TEST(InputErrors, JstepIsCheckedAgainstTheNodesInY) {
+    ProbFile f;
+    f[29] = "34";
+    f[12] = "40";
+    EXPECT_NE(failureOf(f).find("PROB.INP line 12 (JSTEP): 40 is outside 2..NJ-2 = 2..32"),
+              std::string::npos);
+}
+
+TEST(InputErrors, MissingFile) {
+    TempDir dir;
+    EXPECT_EQ(failureOf(dir.file("PROB.INP")),
+              "fluxdesk: INPUT: " + dir.file("PROB.INP") +
+                  ": cannot open: No such file or directory");
+}
+
+TEST(InputErrors, FileEndsEarly) {
+    const struct {
+        std::size_t keep;
+        const char* want;
+    } cases[] = {
+        {0, "line 6 (DUCTLEN): file ends after line 0, 138 lines expected"},
+        {26, "line 27 (NI): file ends after line 26, 138 lines expected"},
+        {137, "line 138 (WRITETMP): file ends after line 137, 138 lines expected"},
+    };
+    for (const auto& c : cases) {
+        ProbFile f;
+        f.lines().resize(c.keep);
+        EXPECT_NE(failureOf(f).find(c.want), std::string::npos) << failureOf(f);
+    }
+}
+
+TEST(InputErrors, AnyBytesEndInTheDiagnostic) {
+    std::mt19937 rng(20240611);
+    TempDir dir;
+    for (int k = 0; k < 40; ++k) {
+        std::string bytes(static_cast<std::size_t>(rng() % 3000), '\0');
+        for (char& b : bytes) b = static_cast<char>(rng() % 256);
+        test::writeBytes(dir.file("PROB.INP"), bytes);
+        EXPECT_NE(failureOf(dir.file("PROB.INP")), "") << k;
+    }
+    // Random bytes in each value line of a sound file, one at a time.
+    for (int n = 6; n <= 138; ++n) {
+        ProbFile f;
+        std::string junk(static_cast<std::size_t>(1 + rng() % 20), '\0');
+        for (char& b : junk) {
+            b = static_cast<char>(rng() % 256);
+            if (b == '\n') b = '\x80';  // keep the line count
+        }
+        f[n] = junk;
+        const std::string m = failureOf(f);
+        if (!m.empty()) {
+            EXPECT_NE(m.find("PROB.INP line "), std::string::npos) << m;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fd
