@@ -96,10 +96,13 @@ TEST_F(MainProgram, EscOnTheSplashEndsAtOnceWithTheScreenPutBack) {
     dev.key(keycode::ESC);
     EXPECT_EQ(run(), 0);
     const Screen& splash = dev.shots.at(0);
-    EXPECT_EQ(textOf(splash, 5, 32, 46), "F L U X D E S K");
-    EXPECT_EQ(textOf(splash, 9, 24, 48), "FLUXDESK developers, 2026");
-    EXPECT_EQ(textOf(splash, 11, 26, 51), "Max gridsize : [ 48 x  48]");
-    EXPECT_EQ(textOf(splash, 22, 3, 46), " Press ESC to exit, another key to continue");
+    // About window rows 4..14, columns 14..65: inner row r is screen row 5 + r.
+    EXPECT_EQ(textOf(splash, 6, 32, 46), "F L U X D E S K");
+    EXPECT_EQ(textOf(splash, 8, 29, 49), "2D LAMINAR FLUID FLOW");
+    EXPECT_EQ(textOf(splash, 10, 24, 48), "FLUXDESK developers, 2026");
+    EXPECT_EQ(textOf(splash, 12, 26, 51), "Max gridsize : [ 48 x  48]");
+    EXPECT_EQ(textOf(splash, 22, 3, 45), " Press ESC to exit, another key to continue");
+    EXPECT_EQ(splash.at(22, 3).attr, 7);
     EXPECT_EQ(dev.row(5), std::string(80, ' '));  // the start-up screen is back
     EXPECT_EQ(s.iter.ITER, 0);
     EXPECT_FALSE(fs::exists("RESULT."));
@@ -149,7 +152,7 @@ TEST_F(MainProgram, AboutFromTheMenuIsClosedByEsc) {
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
     EXPECT_EQ(run(), 0);
     const Screen& about = dev.shots.at(2);
-    EXPECT_EQ(textOf(about, 7, 28, 48), "2D LAMINAR FLUID FLOW");
+    EXPECT_EQ(textOf(about, 8, 29, 49), "2D LAMINAR FLUID FLOW");
     EXPECT_EQ(textOf(about, 22, 3, 46).find("Press ESC"), std::string::npos);
     EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");  // menu again
 }
@@ -211,8 +214,10 @@ TEST_F(MainProgram, SolveStoppedByEscIsContinuedByTheNextSolve) {
     setLine(63, "0.0");     // SORMAX
     setLine(120, "100000");  // NITPRI
     skipSplash();
-    dev.text("s").pause(0.02).key(keycode::ESC);  // a few iterations, then ESC
-    dev.text("s").pause(0.02).key(keycode::ESC);  // continued, stopped again
+    // A few iterations, then ESC; the pause after it keeps the next keys
+    // from being pending (and discarded) when the solver polls.
+    dev.text("s").pause(0.02).key(keycode::ESC).pause(0.01);
+    dev.text("s").pause(0.02).key(keycode::ESC).pause(0.01);  // continued, stopped again
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
     EXPECT_EQ(run(), 0);
 
