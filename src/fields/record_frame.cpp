@@ -49,7 +49,8 @@ std::string frameRecord(std::string_view data) {
     return r;
 }
 
-std::string splitRecords(std::string_view bytes, int count, std::vector<std::string_view>& records) {
+std::string splitRecords(std::string_view bytes, int count,
+                         std::vector<std::string_view>& records) {
     for (int k = 1; k <= count; ++k) {
         const std::string wrong = takeRecord(bytes, k, records);
         if (!wrong.empty()) return wrong;

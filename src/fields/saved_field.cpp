@@ -44,8 +44,8 @@ float getReal(std::string_view b, std::size_t at) { return std::bit_cast<float>(
 
 template <typename State, typename F>
 void forEachSavedField(State& s, F&& f) {
-    decltype(&s.fld.U) const fields[FIELD_RECORDS] = {&s.fld.U,    &s.fld.V,    &s.fld.P,     &s.fld.T,
-                                         &s.prop.VIS, &s.prop.DEN, &s.prop.DIFT};
+    decltype(&s.fld.U) const fields[FIELD_RECORDS] = {
+        &s.fld.U, &s.fld.V, &s.fld.P, &s.fld.T, &s.prop.VIS, &s.prop.DEN, &s.prop.DIFT};
     for (auto* field : fields) f(*field);
 }
 
@@ -77,7 +77,8 @@ std::string fieldRecord(const Field& f, int NI, int NJ) {
 std::string savedFieldBytes(const SolverState& s) {
     std::string b(1, static_cast<char>(SIGNATURE));
     b += frameRecord(counterRecord(s));
-    forEachSavedField(s, [&](const Field& f) { b += frameRecord(fieldRecord(f, s.grid.NI, s.grid.NJ)); });
+    forEachSavedField(
+        s, [&](const Field& f) { b += frameRecord(fieldRecord(f, s.grid.NI, s.grid.NJ)); });
     return b;
 }
 
@@ -132,7 +133,7 @@ std::string checkCounterRecord(std::string_view r, bool steady, LoadedField& lf)
     if (!steady) lf.TIME = getReal(r, 12);
     if (lf.NI < 1 || lf.NI > NMAX || lf.NJ < 1 || lf.NJ > NMAX) {
         return "grid " + std::to_string(lf.NI) + " x " + std::to_string(lf.NJ) +
-               " in record 1 is outside 1..48";
+               " in record 1 is outside 1.." + std::to_string(NMAX);
     }
     return "";
 }

@@ -22,12 +22,12 @@ TEST(RecordFrame, HeadersAndTrailers) {
         const char* header;
         const char* trailer;
     } cases[] = {
-        {12, "33 00 00 00", "40"},      // steady counter record
-        {16, "43 00 00 00", "50"},      // transient counter record
-        {59, "EF 00 00 00", "FC"},      // the last one-byte trailer
-        {60, "F3 00 00 00", "01 01"},   // the first two-byte trailer
-        {576, "03 09 00 00", "09 11"},  // 12 x 12 field
-        {9216, "03 90 00 00", "90 11"}, // 48 x 48 field
+        {12, "33 00 00 00", "40"},       // steady counter record
+        {16, "43 00 00 00", "50"},       // transient counter record
+        {59, "EF 00 00 00", "FC"},       // the last one-byte trailer
+        {60, "F3 00 00 00", "01 01"},    // the first two-byte trailer
+        {576, "03 09 00 00", "09 11"},   // 12 x 12 field
+        {9216, "03 90 00 00", "90 11"},  // 48 x 48 field
     };
     for (const auto& c : cases) {
         const std::string r = frameRecord(std::string(c.length, 'x'));

@@ -16,8 +16,8 @@ inline SolverState filledState() {
     INPUT(s, SMALL12);
     GEOM(s);
     int k = 0;
-    for (Field* f : {&s.fld.U, &s.fld.V, &s.fld.P, &s.fld.T, &s.prop.VIS, &s.prop.DEN,
-                     &s.prop.DIFT}) {
+    for (Field* f :
+         {&s.fld.U, &s.fld.V, &s.fld.P, &s.fld.T, &s.prop.VIS, &s.prop.DEN, &s.prop.DIFT}) {
         ++k;
         for (int j = 1; j <= NMAX; ++j)
             for (int i = 1; i <= NMAX; ++i)

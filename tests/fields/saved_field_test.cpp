@@ -25,7 +25,8 @@ std::string word(std::uint32_t w) {
 // A file with the given counter record and nfield records of n floats each.
 std::string craftedFile(const std::string& counter, int nfield, int n) {
     std::string b = std::string("\xFD") + frameRecord(counter);
-    for (int k = 0; k < nfield; ++k) b += frameRecord(std::string(4u * static_cast<unsigned>(n), '\0'));
+    for (int k = 0; k < nfield; ++k)
+        b += frameRecord(std::string(4u * static_cast<unsigned>(n), '\0'));
     return b;
 }
 
@@ -133,7 +134,8 @@ TEST_F(SavedField, ShortHeadersAreLoaded) {
     for (int k = 0; k < 7; ++k) {
         b += static_cast<char>(h2 & 0xFFu);
         b += static_cast<char>(h2 >> 8);
-        for (int n = 0; n < 12; ++n) b += word(std::bit_cast<std::uint32_t>(static_cast<float>(k * 100 + n)));
+        for (int n = 0; n < 12; ++n)
+            b += word(std::bit_cast<std::uint32_t>(static_cast<float>(k * 100 + n)));
         b += recordTrailer(50);
     }
     writeBytes("PHIDAT.", b);
@@ -169,8 +171,10 @@ TEST_F(SavedField, DamagedOrForeignFilesAreRefusedWholesale) {
         {good + "\r\n", "2 bytes after the last record"},
         {"HELLO", "not a saved flow field (first byte 0x48)"},
         {std::string("\xFC") + good.substr(1), "unframed layout (first byte 0xFC), not supported"},
-        {craftedFile(word(49) + word(12) + word(1), 7, 49 * 12), "grid 49 x 12 in record 1 is outside 1..48"},
-        {craftedFile(word(12) + word(0) + word(1), 7, 0), "grid 12 x 0 in record 1 is outside 1..48"},
+        {craftedFile(word(49) + word(12) + word(1), 7, 49 * 12),
+         "grid 49 x 12 in record 1 is outside 1..48"},
+        {craftedFile(word(12) + word(0) + word(1), 7, 0),
+         "grid 12 x 0 in record 1 is outside 1..48"},
         {craftedFile(transient, 7, 144), "record 1 holds 16 bytes, 12 expected for a steady run"},
         {craftedFile(word(12) + word(12) + word(1), 7, 132),
          "record 2 holds 528 bytes, 576 expected for a 12 x 12 grid"},
@@ -202,7 +206,8 @@ TEST_F(SavedField, MissingLoadFile) {
         INFIELD(s);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const FatalIoError& e) {
-        EXPECT_EQ(e.message(), "fluxdesk: INFIELD: NONE.SAV: cannot open: No such file or directory");
+        EXPECT_EQ(e.message(),
+                  "fluxdesk: INFIELD: NONE.SAV: cannot open: No such file or directory");
     }
 }
 
