@@ -60,7 +60,9 @@ bool dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, Fie
         case CHOICE_SOLVE: {
             con.CURSOFF();
             CalcWindowProgress progress(w);
-            CONTRO(s, problem, files, progress);
+            // A solve that ran to its end keeps its last lines (and any
+            // convergence warning) on the screen until a key is pressed.
+            if (!CONTRO(s, problem, files, progress).interrupted) PAUSEW(w, CALCWIN);
             break;
         }
         case CHOICE_HELP: MESSAGE(w, {"Help file not found... "}, true, MSGWIN); break;

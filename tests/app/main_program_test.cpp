@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/format.hpp"
 #include "fields/field_files.hpp"
 #include "problem/step_problem.hpp"
 #include "ui/key_class.hpp"
@@ -245,6 +246,23 @@ TEST_F(MainProgram, SolveStoppedByEscIsContinuedByTheNextSolve) {
     EXPECT_EQ(textOf(calc, iterRow + 2, 6 + 4, 6 + 25), "U-Momentum Residual : ");
     EXPECT_EQ(textOf(calc, iterRow + 3, 6 + 4, 6 + 25), "V-Momentum Residual : ");
     EXPECT_EQ(textOf(calc, iterRow + 4, 6 + 3, 6 + 25), "Temperature Residual : ");
+}
+
+TEST_F(MainProgram, SolveRunToItsEndWaitsForAKeyWithItsLastLinesShown) {
+    skipSplash();
+    // The pause outlasts the solve (one poll per iteration), so the key is
+    // read by the wait after it.
+    dev.text("s").pause(10.0).text("x");
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+    const Screen& end = dev.shots.at(2);
+    EXPECT_EQ(textOf(end, 19, 6, 33), "Press any key to continue...");
+    const std::string iteration = "Iteration : " + fmtInt(s.iter.ITER, 4);
+    bool shown = false;
+    for (int r = 5; r <= 19; ++r) shown = shown || textOf(end, r, 20, 35) == iteration;
+    EXPECT_TRUE(shown) << iteration;
+    EXPECT_TRUE(fs::exists("RESULT.CF"));
+    EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");
 }
 
 }  // namespace
