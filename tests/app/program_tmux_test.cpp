@@ -6,7 +6,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,9 +40,14 @@ private:
 
 // The number after "Iteration :" on the pane, or -1.
 int shownIteration(const std::string& pane) {
-    std::smatch m;
-    if (!std::regex_search(pane, m, std::regex("Iteration :\\s+(\\d+)"))) return -1;
-    return std::stoi(m[1]);
+    const std::string label = "Iteration :";
+    std::size_t p = pane.find(label);
+    if (p == std::string::npos) return -1;
+    p += label.size();
+    while (p < pane.size() && pane[p] == ' ') ++p;
+    int n = -1;
+    for (; p < pane.size() && pane[p] >= '0' && pane[p] <= '9'; ++p) n = (n < 0 ? 0 : n * 10) + (pane[p] - '0');
+    return n;
 }
 
 // Waits (bounded) until the pane shows an iteration number other than n.
