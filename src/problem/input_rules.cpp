@@ -22,8 +22,9 @@ void requireAtLeast(ProbLines& r, int n, const char* field, int v, int lo) {
 void requireWithin(ProbLines& r, int n, const char* field, int v, int lo, int hi,
                    const char* rule) {
     if (v < lo || v > hi) {
-        r.fail(n, field, std::to_string(v) + " is outside " + rule + " = " + std::to_string(lo) +
-                             ".." + std::to_string(hi));
+        r.fail(n, field,
+               std::to_string(v) + " is outside " + rule + " = " + std::to_string(lo) + ".." +
+                   std::to_string(hi));
     }
 }
 

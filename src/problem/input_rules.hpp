@@ -17,7 +17,6 @@ void requireAbove(ProbLines& r, int n, const char* field, float v, float bound,
                   const std::string& what = "0");
 void requireAtLeast(ProbLines& r, int n, const char* field, int v, int lo);
 // lo <= v <= hi; rule spells the bounds by name ("2..NJ-2").
-void requireWithin(ProbLines& r, int n, const char* field, int v, int lo, int hi,
-                   const char* rule);
+void requireWithin(ProbLines& r, int n, const char* field, int v, int lo, int hi, const char* rule);
 
 }  // namespace fd

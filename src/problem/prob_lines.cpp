@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <limits>
 
 #include "common/fatal_error.hpp"
@@ -25,9 +26,10 @@ std::string quoted(std::string_view item) {
 bool numberOutOfRange(std::string_view item) {
     std::string norm;
     for (char c : item) {
-        if (std::strchr("0123456789+-.", c) != nullptr) norm += c;
-        else if (c == 'e' || c == 'E' || c == 'd' || c == 'D') norm += 'e';
-        else return false;
+        const bool exponent = c == 'e' || c == 'E' || c == 'd' || c == 'D';
+        if (!exponent && std::string_view("0123456789+-.").find(c) == std::string_view::npos)
+            return false;
+        norm += exponent ? 'e' : c;
     }
     if (norm.empty()) return false;
     char* end = nullptr;
@@ -42,7 +44,8 @@ bool numberOutOfRange(std::string_view item) {
 
 ProbLines::ProbLines(std::string path) : path_(std::move(path)) {
     in_.open(path_, std::ios::binary);
-    if (!in_) throw FatalIoError("INPUT", path_, std::string("cannot open: ") + std::strerror(errno));
+    if (!in_)
+        throw FatalIoError("INPUT", path_, std::string("cannot open: ") + std::strerror(errno));
 }
 
 void ProbLines::fail(int n, const char* field, const std::string& cause) const {
@@ -52,8 +55,9 @@ void ProbLines::fail(int n, const char* field, const std::string& cause) const {
 std::string_view ProbLines::line(int n, const char* field) {
     while (at_ < n) {
         if (!std::getline(in_, text_)) {
-            fail(n, field, "file ends after line " + std::to_string(at_) + ", " +
-                               std::to_string(PROB_LINES) + " lines expected");
+            fail(n, field,
+                 "file ends after line " + std::to_string(at_) + ", " + std::to_string(PROB_LINES) +
+                     " lines expected");
         }
         ++at_;
         if (!text_.empty() && text_.back() == '\r') text_.pop_back();
@@ -78,8 +82,9 @@ float ProbLines::readReal(int n, const char* field) {
     const std::string_view it = item(n, field);
     const auto v = parseReal(it);
     if (!v) {
-        fail(n, field, quoted(it) + (numberOutOfRange(it) ? " is out of the range of a real"
-                                                          : " is not a real number"));
+        fail(n, field,
+             quoted(it) + (numberOutOfRange(it) ? " is out of the range of a real"
+                                                : " is not a real number"));
     }
     return *v;
 }

@@ -47,9 +47,7 @@ TEST(Init, DuctVelocityInflowAndNormalisers) {
     EXPECT_EQ(s.iter.NORMVMOM, 1.0f);
 }
 
-TEST(Init, ReynoldsNumber) {
-    EXPECT_NEAR(initialised({}).prob.REYNOLD, 50.0f, 1e-4f);
-}
+TEST(Init, ReynoldsNumber) { EXPECT_NEAR(initialised({}).prob.REYNOLD, 50.0f, 1e-4f); }
 
 TEST(Init, LinearTemperatureBetweenTheWalls) {
     const SolverState s = initialised({});

@@ -1,10 +1,9 @@
-#include "problem/input.hpp"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "common/fatal_error.hpp"
+#include "problem/input.hpp"
 #include "problem/prob_file.hpp"
 
 namespace fd {
@@ -103,9 +102,8 @@ TEST(InputErrors, JstepIsCheckedAgainstTheNodesInY) {
 
 TEST(InputErrors, MissingFile) {
     TempDir dir;
-    EXPECT_EQ(failureOf(dir.file("PROB.INP")),
-              "fluxdesk: INPUT: " + dir.file("PROB.INP") +
-                  ": cannot open: No such file or directory");
+    EXPECT_EQ(failureOf(dir.file("PROB.INP")), "fluxdesk: INPUT: " + dir.file("PROB.INP") +
+                                                   ": cannot open: No such file or directory");
 }
 
 TEST(InputErrors, FileEndsEarly) {

@@ -113,8 +113,8 @@ TEST(Input, LogicalForms) {
     const struct {
         const char* text;
         bool want;
-    } cases[] = {{"t", true}, {"T", true}, {".TRUE.", true}, {".t", true}, {"Tuesday", true},
-                 {"F", false}, {".false.", false}, {"f", false}};
+    } cases[] = {{"t", true},       {"T", true},  {".TRUE.", true},   {".t", true},
+                 {"Tuesday", true}, {"F", false}, {".false.", false}, {"f", false}};
     for (const auto& c : cases) {
         ProbFile f;
         f[16] = c.text;

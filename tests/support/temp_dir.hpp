@@ -3,13 +3,13 @@
 // it the current directory for the test and puts the old one back.
 #pragma once
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace fd::test {
 
@@ -17,8 +17,8 @@ class TempDir {
 public:
     TempDir() {
         static std::atomic<int> count{0};
-        const std::string name = "fluxdesk-test-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(count++);
+        const std::string name =
+            "fluxdesk-test-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
