@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/check_mode.hpp"
+#include "app/interactive.hpp"
 #include "common/fatal_error.hpp"
 
 namespace fd {
@@ -38,10 +39,8 @@ int runCommandLine(int argc, char** argv) {
         }
         if (argc == 2 && std::string_view(argv[1]) == "--check")
             return runCheck("PROB.INP", stdout, stderr);
-        std::fprintf(stderr, "fluxdesk: %s\n%s\n",
-                     argc > 1 ? ("unknown option " + std::string(argv[1])).c_str()
-                              : "the interactive program is not built yet",
-                     USAGE);
+        if (argc == 1) return runInteractive();
+        std::fprintf(stderr, "fluxdesk: unknown option %s\n%s\n", argv[1], USAGE);
         return 2;
     } catch (const FatalIoError& e) {
         std::fprintf(stderr, "%s\n", e.message().c_str());

@@ -40,6 +40,12 @@ public:
 
     // Monotonic clock in milliseconds (virtual in the tests).
     virtual long long nowMs() = 0;
+
+    // Hands the terminal to another program (the user's screen and settings
+    // come back) and takes it again afterwards, repainting everything. A
+    // device without a real terminal has nothing to hand over.
+    virtual void suspend() {}
+    virtual void resume() {}
 };
 
 }  // namespace fd

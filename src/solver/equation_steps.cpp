@@ -8,24 +8,6 @@
 
 namespace fd {
 
-void setHybridCoefficients(CoefBlock& c, int i, int j, const FaceFlows& f,
-                           const FaceConductances& d) {
-    c.COEFN(i, j) = hybridDownstream(f.CN, d.DN);
-    c.COEFS(i, j) = hybridUpstream(f.CS, d.DS);
-    c.COEFE(i, j) = hybridDownstream(f.CE, d.DE);
-    c.COEFW(i, j) = hybridUpstream(f.CW, d.DW);
-}
-
-void setTransientAndImbalance(CoefBlock& c, int i, int j, const FaceFlows& f, float APNEW,
-                              float APOLD, float phiPrev, float phi) {
-    c.SRCFIX(i, j) = APOLD * phiPrev;
-    c.SRCLIN(i, j) = -APOLD;
-    const float SMP = -APOLD + APNEW + f.CN - f.CS + f.CE - f.CW;
-    const float CP = SMP > 0.0f ? SMP : 0.0f;
-    c.SRCFIX(i, j) = c.SRCFIX(i, j) + CP * phi;
-    c.SRCLIN(i, j) = c.SRCLIN(i, j) - CP;
-}
-
 namespace {
 
 // Residual with the fixed-value rule: a node held by a linear source of the

@@ -30,8 +30,13 @@ inline float hybridUpstream(float C, float D) {  // south or west neighbour
     return std::max(std::fabs(0.5f * C), D) + 0.5f * C;
 }
 
-void setHybridCoefficients(CoefBlock& c, int i, int j, const FaceFlows& f,
-                           const FaceConductances& d);
+inline void setHybridCoefficients(CoefBlock& c, int i, int j, const FaceFlows& f,
+                                  const FaceConductances& d) {
+    c.COEFN(i, j) = hybridDownstream(f.CN, d.DN);
+    c.COEFS(i, j) = hybridUpstream(f.CS, d.DS);
+    c.COEFE(i, j) = hybridDownstream(f.CE, d.DE);
+    c.COEFW(i, j) = hybridUpstream(f.CW, d.DW);
+}
 
 // Storage coefficient of a cell at density den: 0 in a steady run.
 inline float storage(const TimeBlock& t, float den, float vol) {
@@ -41,8 +46,15 @@ inline float storage(const TimeBlock& t, float den, float vol) {
 // Starts SRCFIX and SRCLIN of the node: the old-time storage, then the
 // net-outflow term CP*(phi before solving - phi after), which vanishes at
 // convergence.
-void setTransientAndImbalance(CoefBlock& c, int i, int j, const FaceFlows& f, float APNEW,
-                              float APOLD, float phiPrev, float phi);
+inline void setTransientAndImbalance(CoefBlock& c, int i, int j, const FaceFlows& f,
+                                     float APNEW, float APOLD, float phiPrev, float phi) {
+    c.SRCFIX(i, j) = APOLD * phiPrev;
+    c.SRCLIN(i, j) = -APOLD;
+    const float SMP = -APOLD + APNEW + f.CN - f.CS + f.CE - f.CW;
+    const float CP = SMP > 0.0f ? SMP : 0.0f;
+    c.SRCFIX(i, j) = c.SRCFIX(i, j) + CP * phi;
+    c.SRCLIN(i, j) = c.SRCLIN(i, j) - CP;
+}
 
 // COEFP = COEFN + COEFS + COEFE + COEFW - SRCLIN.
 inline float centreCoefficient(const CoefBlock& c, int i, int j) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "solver/equation_steps.hpp"
+#include "solver/line_solver.hpp"
+#include "solver/sip_solver.hpp"
 #include "solver/test_states.hpp"
 
 namespace fd {
@@ -49,6 +51,45 @@ TEST(Equations, ZeroVelocityGivesPureDiffusion) {
                 EXPECT_FLOAT_EQ(c.COEFP(i, j), 2.0f * (k.DN + k.DE)) << k.name << i << j;
                 EXPECT_EQ(c.SRCLIN(i, j), 0.0f) << k.name << i << j;
                 EXPECT_EQ(c.SRCFIX(i, j), 0.0f) << k.name << i << j;
+            }
+    }
+}
+
+// Uniform flow of unit density along one axis with a linear pressure drop:
+// U = 10 makes the east-west flows 10*0.25 = 2.5 > 2*D (upwind); V = 10
+// makes the north-south flows 10*0.5 = 5 < 2*D (central). The pressure
+// force is the drop times the face area (0.25 for U, 0.5 for V).
+TEST(Equations, UniformFlowIsHybridDifferenced) {
+    struct Case {
+        const char* name;
+        Calc calc;
+        float u, v, dpdx, dpdy;
+        int istart, jstart;
+        float N, S, E, W, SRCFIX;
+    };
+    const Case cases[] = {
+        {"U", CALCU, 10.0f, 0.0f, 3.0f, 0.0f, 3, 2, 4.0f, 4.0f, 0.0f, 2.5f, 0.75f},
+        {"V", CALCV, 0.0f, 10.0f, 0.0f, 2.0f, 2, 3, 1.5f, 6.5f, 1.0f, 1.0f, 1.0f},
+    };
+    for (const Case& k : cases) {
+        auto s = diffusionState();
+        s->fld.U.fill(k.u);
+        s->fld.V.fill(k.v);
+        for (int i = 1; i <= 6; ++i)
+            for (int j = 1; j <= 5; ++j)
+                s->fld.P(i, j) = -k.dpdx * static_cast<float>(i) - k.dpdy * static_cast<float>(j);
+        s->solver.SOLVERU = s->solver.SOLVERV = 0;
+        test::CountingHooks hooks;
+        k.calc(*s, hooks);
+        const CoefBlock& c = s->coef;
+        for (int i = k.istart; i <= 5; ++i)
+            for (int j = k.jstart; j <= 4; ++j) {
+                EXPECT_FLOAT_EQ(c.COEFN(i, j), k.N) << k.name << i << j;
+                EXPECT_FLOAT_EQ(c.COEFS(i, j), k.S) << k.name << i << j;
+                EXPECT_FLOAT_EQ(c.COEFE(i, j), k.E) << k.name << i << j;
+                EXPECT_FLOAT_EQ(c.COEFW(i, j), k.W) << k.name << i << j;
+                EXPECT_EQ(c.SRCLIN(i, j), 0.0f) << k.name << i << j;
+                EXPECT_FLOAT_EQ(c.SRCFIX(i, j), k.SRCFIX) << k.name << i << j;
             }
     }
 }
@@ -154,6 +195,42 @@ TEST(Equations, TransientAndImbalanceTerms) {
     EXPECT_FLOAT_EQ(s->coef.SRCLIN(3, 3), -0.5f);
     EXPECT_FLOAT_EQ(s->coef.SRCFIX(3, 3), 0.25f * 3.0f + 0.25f * 4.0f);
     EXPECT_FLOAT_EQ(s->coef.COEFP(3, 3), 15.5f);
+    for (int i = 2; i <= 5; ++i)
+        for (int j = 2; j <= 4; ++j) EXPECT_EQ(s->fld.T(i, j), 4.0f);  // not solved
+}
+
+// Solver choice 1 is the line solver, 2 the strongly implicit solver, each
+// over the T range with the equation's sweep count; anything else solves
+// nothing.
+TEST(Equations, SolverChoice) {
+    auto assembled = diffusionState();
+    for (int i = 1; i <= 6; ++i) assembled->fld.T(i, 5) = 1.0f;  // warm north boundary
+    assembled->sweep.LITERT = 3;
+    assembled->solver.SOLVERT = 0;
+    test::CountingHooks hooks;
+    CALCT(*assembled, hooks);
+    const Field unsolved = assembled->fld.T;
+
+    auto viaLines = std::make_unique<SolverState>(*assembled);
+    ADISOL(*viaLines, viaLines->sweep.TOLT, 3, viaLines->fld.T, 4, 5, 2, 2);
+    auto viaSip = std::make_unique<SolverState>(*assembled);
+    SIMSOL(*viaSip, 3, viaSip->fld.T, 4, 5, 2, 2);
+    ASSERT_NE(viaLines->fld.T.v, unsolved.v);
+    ASSERT_NE(viaSip->fld.T.v, viaLines->fld.T.v);
+
+    struct Case {
+        int choice;
+        const Field& expected;
+    };
+    const Case cases[] = {{1, viaLines->fld.T}, {2, viaSip->fld.T}, {3, unsolved}, {-1, unsolved}};
+    for (const Case& k : cases) {
+        auto s = diffusionState();
+        for (int i = 1; i <= 6; ++i) s->fld.T(i, 5) = 1.0f;
+        s->sweep.LITERT = 3;
+        s->solver.SOLVERT = k.choice;
+        CALCT(*s, hooks);
+        EXPECT_EQ(s->fld.T.v, k.expected.v) << k.choice;
+    }
 }
 
 TEST(Equations, AxisymmetricHoopTerm) {

@@ -1,0 +1,133 @@
+#include "app/main_program.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/calc_window.hpp"
+#include "app/grid_check.hpp"
+#include "app/main_menu.hpp"
+#include "platform/fpu.hpp"
+#include "problem/input.hpp"
+#include "solver/contro.hpp"
+#include "solver/geom.hpp"
+#include "ui/frame.hpp"
+#include "ui/message.hpp"
+#include "ui/prompts.hpp"
+#include "ui/window_table.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr int ESC = 27;
+
+// The plots' zoom window starts as the interior of the grid.
+void setPlotWindow(SolverState& s) {
+    PlotWindowBlock& p = s.plotwin;
+    p.IMIN = 2;
+    p.IMAX = s.grid.NI - 1;
+    p.JMIN = 2;
+    p.JMAX = s.grid.NJ - 1;
+    p.XBL = s.grid.X(2);
+    p.XTR = s.grid.X(s.grid.NI - 1);
+    p.YBL = s.grid.Y(2);
+    p.YTR = s.grid.Y(s.grid.NJ - 1);
+}
+
+void reinitialise(SolverState& s, ProblemHooks& problem) {
+    if (!s.iter.REINIT) return;
+    GEOM(s);
+    problem.INIT(s);
+    problem.PROPS(s);
+    s.iter.REINIT = false;
+}
+
+bool confirmExit(Windows& w) {
+    return YORN(w, {"Exit from FLUXDESK?"}, {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
+}
+
+// Acts on one main-menu choice; false when the program is to end.
+bool dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files,
+              SubMenus& menus, const ScreenCopy& start) {
+    Console& con = w.console();
+    switch (choice) {
+        case CHOICE_FILE: menus.FILEMENU(s); break;
+        case CHOICE_PROBLEM:
+            menus.PROBMENU(s);
+            return TESTGRD(w, s, start);
+        case CHOICE_VIEW: menus.VIEWMENU(s); break;
+        case CHOICE_SOLVE: {
+            con.CURSOFF();
+            CalcWindowProgress progress(w);
+            // A solve that ran to its end keeps its last lines (and any
+            // convergence warning) on the screen until a key is pressed.
+            if (!CONTRO(s, problem, files, progress).interrupted) PAUSEW(w, CALCWIN);
+            break;
+        }
+        case CHOICE_HELP: MESSAGE(w, {"Help file not found... "}, true, MSGWIN); break;
+        case CHOICE_ABOUT: ABOUT(w, false, start); break;
+        case CHOICE_EXIT:
+            if (confirmExit(w)) {
+                con.RESTSCR(start);
+                con.CURSON();
+                return false;
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ABOUT(Windows& w, bool first, const ScreenCopy& start) {
+    Console& con = w.console();
+    RESETBKG(w, BACKWIN, ABOUTWIN);
+    w.WINTEXT(ABOUTWIN, 1, 17, "F L U X D E S K");
+    w.WINTEXT(ABOUTWIN, 3, 14, "2D LAMINAR FLUID FLOW");
+    w.WINTEXT(ABOUTWIN, 5, 9, "FLUXDESK developers, 2026");
+    w.WINTEXT(ABOUTWIN, 7, 11, maxGridsizeLine());
+    if (first) {
+        con.SETCURS(22, 3);
+        con.PUTTEXT(" Press ESC to exit, another key to continue");
+    }
+    std::optional<Key> key = con.GETKEYT(3);
+    if (key && key->code == ESC && first) {
+        con.RESTSCR(start);
+        return true;
+    }
+    return false;
+}
+
+bool TESTGRD(Windows& w, const SolverState& s, const ScreenCopy& start) {
+    std::vector<std::string> lines = gridCheckMessage(s.grid.NI, s.grid.NJ);
+    if (lines.empty()) return true;
+    MESSAGE(w, lines, true, MSGWIN);
+    w.console().RESTSCR(start);
+    w.console().CURSON();
+    return false;
+}
+
+int MAIN(Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files, SubMenus& menus) {
+    Console& con = w.console();
+    enableFlushToZero();
+    const ScreenCopy start = con.SAVESCR();
+    WININIT(w);
+    con.CURSOFF();
+    if (ABOUT(w, true, start)) return 0;
+    INPUT(s);
+    if (!TESTGRD(w, s, start)) return 1;
+    s.iter.NEWRUN = true;
+    s.iter.REINIT = true;
+    setPlotWindow(s);
+
+    for (;;) {
+        RESETBKG(w, BACKWIN, 0);
+        const int choice = MENU(w, "Main Menu", MAIN_MENU, true, MENUWIN);
+        reinitialise(s, problem);
+        if (!dispatch(choice, w, s, problem, files, menus, start)) return 0;
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,33 @@
+// Puts the user's terminal back on every way out of the program: a normal
+// close, exit() without a close, and the signals that end a process
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, and the crashes SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGABRT). The handlers write a prepared restore string with
+// write() and put the saved settings back with tcsetattr() (both safe in a
+// signal handler), then raise the signal again with its default action, so
+// the process ends the way it would have without us (exit status, core).
+//
+// One terminal per process: the state is process-wide.
+#pragma once
+
+#include <termios.h>
+
+#include <string_view>
+
+namespace fd {
+
+namespace terminal_guard {
+
+// Installs the handlers (the previous ones are kept for uninstall()).
+// SIGWINCH writes a byte to resizeFd (the write end of a non-blocking pipe).
+void install(int resizeFd);
+// The previous handlers come back.
+void uninstall();
+
+// From now on a way out writes `restore` to outFd and sets `original` on inFd.
+void arm(int inFd, int outFd, const termios& original, std::string_view restore);
+// Nothing to restore (the terminal is already the user's).
+void disarm();
+
+}  // namespace terminal_guard
+
+}  // namespace fd

@@ -1,0 +1,269 @@
+// The interactive program driven through the virtual console with key
+// scripts: start-up, the main menu, help, about, exit, the grid check and a
+// solve interrupted by ESC and continued.
+#include "app/main_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "common/format.hpp"
+#include "fields/field_files.hpp"
+#include "problem/step_problem.hpp"
+#include "ui/key_class.hpp"
+#include "ui/ui_fixture.hpp"
+
+namespace fd {
+namespace {
+
+namespace fs = std::filesystem;
+using test::SnapshotDevice;
+using test::textOf;
+
+// Also keeps the screen of every poll that finds a key (the solver's ESC).
+class PollSnapshotDevice : public SnapshotDevice {
+public:
+    std::optional<PcKey> readKey(int timeoutMs) override {
+        std::optional<PcKey> k = SnapshotDevice::readKey(timeoutMs);
+        if (timeoutMs == 0 && k) polled.push_back(screen());
+        return k;
+    }
+    std::vector<Screen> polled;
+};
+
+struct CountingMenus : SubMenus {
+    int file = 0, problem = 0, view = 0;
+    void FILEMENU(SolverState&) override { ++file; }
+    void PROBMENU(SolverState&) override { ++problem; }
+    void VIEWMENU(SolverState&) override { ++view; }
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A copy of the small 12 x 12 case in a directory of its own, made current
+// for the test.
+class MainProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("fluxdesk-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::copy_file(fs::path(FD_TEST_DATA) / "problem/small12/PROB.INP", dir_ / "PROB.INP");
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    // Replaces value line n (1-based) of PROB.INP.
+    void setLine(int n, const std::string& value) {
+        std::ifstream in("PROB.INP");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        in.close();
+        lines.at(static_cast<std::size_t>(n - 1)) = value;
+        std::ofstream out("PROB.INP");
+        for (const std::string& l : lines) out << l << "\n";
+    }
+
+    int run() { return MAIN(win, s, problem, files, menus); }
+
+    // Lets the splash screen time out on the virtual clock.
+    void skipSplash() { dev.pause(3.5); }
+
+    PollSnapshotDevice dev;
+    Console con{dev};
+    Windows win{con};
+    SolverState s;
+    StepProblem problem;
+    DiskFieldFiles files;
+    CountingMenus menus;
+    fs::path dir_, old_;
+};
+
+TEST_F(MainProgram, EscOnTheSplashEndsAtOnceWithTheScreenPutBack) {
+    dev.key(keycode::ESC);
+    EXPECT_EQ(run(), 0);
+    const Screen& splash = dev.shots.at(0);
+    // About window rows 4..14, columns 14..65: inner row r is screen row 5 + r.
+    EXPECT_EQ(textOf(splash, 6, 32, 46), "F L U X D E S K");
+    EXPECT_EQ(textOf(splash, 8, 29, 49), "2D LAMINAR FLUID FLOW");
+    EXPECT_EQ(textOf(splash, 10, 24, 48), "FLUXDESK developers, 2026");
+    EXPECT_EQ(textOf(splash, 12, 26, 51), "Max gridsize : [ 48 x  48]");
+    EXPECT_EQ(textOf(splash, 22, 3, 45), " Press ESC to exit, another key to continue");
+    EXPECT_EQ(splash.at(22, 3).attr, 7);
+    EXPECT_EQ(dev.row(5), std::string(80, ' '));  // the start-up screen is back
+    EXPECT_EQ(s.iter.ITER, 0);
+    EXPECT_FALSE(fs::exists("RESULT."));
+}
+
+TEST_F(MainProgram, SplashTimesOutThenTheMainMenuShowsWithItsHelpLine) {
+    skipSplash();
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    EXPECT_EQ(run(), 0);
+    const Screen& menu = dev.shots.at(1);  // the first wait after the splash
+    // The menu window: rows 4..14, columns 32..48 (seven items, 13 wide).
+    EXPECT_EQ(textOf(menu, 4, 32, 32), "┌");
+    EXPECT_EQ(textOf(menu, 14, 48, 48), "┘");
+    EXPECT_EQ(textOf(menu, 6, 34, 44), " File Utils");
+    EXPECT_EQ(textOf(menu, 12, 34, 39), " Exit ");
+    EXPECT_EQ(menu.at(6, 34).attr, 121);  // the first item is highlighted
+    EXPECT_EQ(menu.at(6, 46).attr, 121);  // over the menu's full width
+    EXPECT_EQ(menu.at(7, 34).attr, 31);
+    EXPECT_EQ(textOf(menu, 22, 3, 25), "Save & load flow fields");
+    EXPECT_NE(textOf(menu, 4, 33, 47).find("Main Menu"), std::string::npos);
+}
+
+TEST_F(MainProgram, TypingEChoosesEditProbNotExit) {
+    skipSplash();
+    dev.text("e");
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(menus.problem, 1);
+    EXPECT_EQ(menus.file + menus.view, 0);
+}
+
+TEST_F(MainProgram, HelpShowsItsMessageUntilOk) {
+    skipSplash();
+    dev.text("h").key(keycode::ENTER);
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+    const Screen& help = dev.shots.at(2);
+    EXPECT_EQ(textOf(help, 8, 28, 50), "Help file not found... ");
+    EXPECT_EQ(textOf(help, 11, 35, 40), "[ Ok ]");
+    // After Ok the main menu is back.
+    EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");
+}
+
+TEST_F(MainProgram, AboutFromTheMenuIsClosedByEsc) {
+    skipSplash();
+    dev.text("a").key(keycode::ESC);
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+    const Screen& about = dev.shots.at(2);
+    EXPECT_EQ(textOf(about, 8, 29, 49), "2D LAMINAR FLUID FLOW");
+    EXPECT_EQ(textOf(about, 22, 3, 46).find("Press ESC"), std::string::npos);
+    EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");  // menu again
+}
+
+TEST_F(MainProgram, ExitAnsweredNoReturnsToTheMenu) {
+    skipSplash();
+    dev.ext(keycode::END).key(keycode::ENTER);       // Exit
+    dev.ext(keycode::RIGHT).key(keycode::ENTER);     // No
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    EXPECT_EQ(run(), 0);
+    const Screen& question = dev.shots.at(3);
+    EXPECT_EQ(textOf(question, 8, 30, 48), "Exit from FLUXDESK?");
+    EXPECT_EQ(textOf(question, 11, 31, 37), "[ Yes ]");
+    EXPECT_EQ(textOf(question, 11, 41, 47), "[ No  ]");
+    EXPECT_EQ(textOf(dev.shots.at(5), 6, 34, 44), " File Utils");
+    EXPECT_EQ(dev.row(6), std::string(80, ' '));  // Yes put the start-up screen back
+    EXPECT_EQ(dev.keysLeft(), 0u);
+}
+
+struct GridCase {
+    const char* ni;
+    const char* nj;
+    const char* first;
+};
+
+class GridTooLarge : public MainProgram, public ::testing::WithParamInterface<GridCase> {};
+
+TEST_P(GridTooLarge, EndsAfterTheMessage) {
+    setLine(27, GetParam().ni);
+    setLine(29, GetParam().nj);
+    skipSplash();
+    dev.key(keycode::ENTER);  // Ok
+    EXPECT_EQ(run(), 1);
+    const Screen& msg = dev.shots.at(1);
+    std::string shown = textOf(msg, 8, 10, 69);
+    EXPECT_NE(shown.find(GetParam().first), std::string::npos) << shown;
+    EXPECT_NE(textOf(msg, 9, 10, 69).find("Edit PROB.INP to fix this and re-run FLUXDSK."),
+              std::string::npos);
+    EXPECT_NE(textOf(msg, 10, 10, 69).find("Max gridsize : [ 48 x  48]"), std::string::npos);
+    EXPECT_EQ(dev.row(8), std::string(80, ' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, GridTooLarge,
+    ::testing::Values(GridCase{"49", "12", "Grid points in X is larger than MAX allowed."},
+                      GridCase{"12", "49", "Grid points in Y is larger than MAX allowed."},
+                      GridCase{"49", "49", "Grid points in X and Y are larger than MAX allowed."}));
+
+TEST_F(MainProgram, GridOf48By48PassesTheCheck) {
+    setLine(27, "48");
+    setLine(29, "48");
+    skipSplash();
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(MainProgram, SolveStoppedByEscIsContinuedByTheNextSolve) {
+    setLine(61, "100000");  // MAXIT: the first solve cannot end on its own
+    setLine(63, "0.0");     // SORMAX
+    setLine(120, "100000");  // NITPRI
+    skipSplash();
+    // A few iterations, then ESC; the pause after it keeps the next keys
+    // from being pending (and discarded) when the solver polls.
+    dev.text("s").pause(0.02).key(keycode::ESC).pause(0.01);
+    dev.text("s").pause(0.02).key(keycode::ESC).pause(0.01);  // continued, stopped again
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+
+    const std::string report = readFile("RESULT.");
+    // One run: one problem header, two residual tables, iterations counted on.
+    EXPECT_EQ(report.find("THERMAL BACKWARD STEP PROBLEM"),
+              report.rfind("THERMAL BACKWARD STEP PROBLEM"));
+    std::size_t tables = 0;
+    for (std::size_t p = report.find("ITER    I---"); p != std::string::npos;
+         p = report.find("ITER    I---", p + 1))
+        ++tables;
+    EXPECT_EQ(tables, 2u);
+    EXPECT_GT(s.iter.ITER, 2);
+    EXPECT_FALSE(fs::exists("PHIDAT."));  // an interrupted solve writes no files
+
+    // When ESC stopped the first solve, the calculation window showed the
+    // progress lines of the iteration just done at their columns.
+    const Screen& calc = dev.polled.at(0);
+    EXPECT_NE(textOf(calc, 4, 5, 75).find("Calculating... ESC for main menu"), std::string::npos);
+    int iterRow = -1;
+    for (int r = 5; r <= 19; ++r)
+        if (textOf(calc, r, 6 + 14, 6 + 25) == "Iteration : ") iterRow = r;
+    ASSERT_GT(iterRow, 0);
+    EXPECT_EQ(textOf(calc, iterRow + 1, 6 + 6, 6 + 25), "Pressure Residual : ");
+    EXPECT_EQ(textOf(calc, iterRow + 2, 6 + 4, 6 + 25), "U-Momentum Residual : ");
+    EXPECT_EQ(textOf(calc, iterRow + 3, 6 + 4, 6 + 25), "V-Momentum Residual : ");
+    EXPECT_EQ(textOf(calc, iterRow + 4, 6 + 3, 6 + 25), "Temperature Residual : ");
+}
+
+TEST_F(MainProgram, SolveRunToItsEndWaitsForAKeyWithItsLastLinesShown) {
+    skipSplash();
+    // The pause outlasts the solve (one poll per iteration), so the key is
+    // read by the wait after it.
+    dev.text("s").pause(10.0).text("x");
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    EXPECT_EQ(run(), 0);
+    const Screen& end = dev.shots.at(2);
+    EXPECT_EQ(textOf(end, 19, 6, 33), "Press any key to continue...");
+    const std::string iteration = "Iteration : " + fmtInt(s.iter.ITER, 4);
+    bool shown = false;
+    for (int r = 5; r <= 19; ++r) shown = shown || textOf(end, r, 20, 35) == iteration;
+    EXPECT_TRUE(shown) << iteration;
+    EXPECT_TRUE(fs::exists("RESULT.CF"));
+    EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");
+}
+
+}  // namespace
+}  // namespace fd

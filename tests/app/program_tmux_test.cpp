@@ -1,0 +1,102 @@
+// The real program on a real terminal: fluxdesk under tmux in an 80 x 25
+// pane, keys sent with send-keys and the pane read back.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/tmux_session.hpp"
+
+namespace fd {
+namespace {
+
+using test::TmuxSession;
+
+// A scratch copy of the example case, made to run until it is stopped.
+class EndlessCase {
+public:
+    EndlessCase() {
+        char tmpl[] = "/tmp/fd_case_XXXXXX";
+        dir_ = ::mkdtemp(tmpl) ? tmpl : "/tmp";
+        std::ifstream in(std::string(FD_EXAMPLES) + "/step/PROB.INP");
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        lines.at(60) = "100000";  // MAXIT
+        lines.at(62) = "0.0";     // SORMAX
+        std::ofstream out(dir_ + "/PROB.INP");
+        for (const std::string& l : lines) out << l << "\n";
+    }
+    ~EndlessCase() { std::filesystem::remove_all(dir_); }
+    const std::string& dir() const { return dir_; }
+
+private:
+    std::string dir_;
+};
+
+// The number after "Iteration :" on the pane, or -1.
+int shownIteration(const std::string& pane) {
+    std::smatch m;
+    if (!std::regex_search(pane, m, std::regex("Iteration :\\s+(\\d+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+// Waits (bounded) until the pane shows an iteration number other than n.
+int nextIteration(const TmuxSession& t, int n) {
+    for (int tries = 0; tries < 200; ++tries) {
+        int k = shownIteration(t.paneText());
+        if (k > 0 && k != n) return k;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return n;
+}
+
+TEST(ProgramOnTerminal, MenuSolveEscAndExitLeaveThePaneAsItWas) {
+    if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    EndlessCase c;
+    const std::string d = c.dir();
+    TmuxSession t(80, 25,
+                  "cd " + d + "; echo BEFORE-MARK; stty -a > " + d + "/before; " FD_BINARY
+                  "; echo EXIT=$?; stty -a > " + d + "/after; sleep 30");
+
+    ASSERT_TRUE(t.waitFor("F L U X D E S K")) << t.paneText();
+    t.keys("Enter");  // past the splash
+    ASSERT_TRUE(t.waitFor("Main Menu")) << t.paneText();
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+
+    t.keys("s");
+    ASSERT_TRUE(t.waitFor("Calculating... ESC for main menu")) << t.paneText();
+    ASSERT_TRUE(t.waitFor("Pressure Residual :")) << t.paneText();
+    const int first = nextIteration(t, -1);
+    const int later = nextIteration(t, first);
+    EXPECT_GT(later, first) << t.paneText();
+    EXPECT_NE(t.paneText().find("Temperature Residual :"), std::string::npos);
+
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitFor("Main Menu")) << t.paneText();
+    for (int tries = 0; tries < 100 && t.paneText().find("Calculating") != std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(t.paneText().find("Calculating"), std::string::npos) << t.paneText();
+
+    t.keys("End");
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
+    t.keys("Enter");  // Yes
+    ASSERT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+    ASSERT_TRUE(t.waitForFile(d + "/after"));
+
+    const std::string pane = t.paneText();
+    EXPECT_NE(pane.find("BEFORE-MARK"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("Main Menu"), std::string::npos) << pane;
+    EXPECT_EQ(pane.find("░"), std::string::npos) << pane;
+    EXPECT_EQ(test::readFile(d + "/after"), test::readFile(d + "/before"));
+    EXPECT_TRUE(std::filesystem::exists(d + "/RESULT."));  // the report of the stopped run
+}
+
+}  // namespace
+}  // namespace fd

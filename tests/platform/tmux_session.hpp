@@ -1,0 +1,102 @@
+// A detached tmux server on a private socket (in a scratch directory, so
+// nothing is left behind) running one shell script in a pane of a given size, for tests of programs on a real terminal. The
+// server is killed when the object goes. Reads poll the pane until the
+// text wanted shows (about 10 s at most), so no test depends on timing.
+#pragma once
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fd::test {
+
+inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+// Output of a shell command.
+inline std::string commandOutput(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class TmuxSession {
+public:
+    // The script must not contain single quotes.
+    TmuxSession(int cols, int rows, const std::string& script) {
+        char dir[] = "/tmp/fd_tmux_XXXXXX";
+        dir_ = ::mkdtemp(dir) ? dir : "/tmp";
+        socket_ = dir_ + "/socket";
+        std::ofstream(dir_ + "/tmux.conf") << "set -g status off\nset -g default-terminal screen\n";
+        run("-f " + dir_ + "/tmux.conf new-session -d -s t -x " + std::to_string(cols) + " -y " +
+            std::to_string(rows) + " 'ulimit -c 0; " + script + "'");
+    }
+    ~TmuxSession() {
+        run("kill-server");
+        std::system(("rm -rf " + dir_).c_str());
+    }
+
+    // A scratch directory removed with the session.
+    const std::string& dir() const { return dir_; }
+
+    // tmux key names (Up, F2, Escape, C-c) or literal text.
+    void keys(const std::string& names) { run("send-keys -t t " + names); }
+    void resize(int cols, int rows) {
+        run("resize-window -t t -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+    }
+
+    std::vector<std::string> pane() const {
+        std::vector<std::string> lines;
+        std::stringstream ss(commandOutput(tmux() + " capture-pane -p -t t"));
+        for (std::string line; std::getline(ss, line);) lines.push_back(line);
+        return lines;
+    }
+    std::string paneText() const {
+        std::string all;
+        for (const std::string& l : pane()) all += l + "\n";
+        return all;
+    }
+
+    // True once the pane shows the text.
+    bool waitFor(const std::string& text) const {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (paneText().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // True once the file exists and is not empty.
+    bool waitForFile(const std::string& path) const {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (!readFile(path).empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    std::string tmux() const { return "LC_ALL=C.UTF-8 tmux -u -S " + socket_; }
+    void run(const std::string& args) const { std::system((tmux() + " " + args + " >/dev/null 2>&1").c_str()); }
+
+    std::string dir_, socket_;
+};
+
+}  // namespace fd::test
