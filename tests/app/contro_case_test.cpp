@@ -59,6 +59,44 @@ SolveOutcome solve(SolverState& s, Lines25& progress) {
     return CONTRO(s, problem, files, progress);
 }
 
+// The initial U printout of the 12 x 12 case: zero on the step wall, the
+// parabolic inlet column (1.5 at its peak, y = 0.25), the duct's mean
+// velocity 0.5 elsewhere; U's column coordinates are the x faces.
+TEST(ControCase, InitialPrintoutOfTheSmallCase) {
+    ScratchDir dir;
+    SolverState s = small12();
+    s.iter.MAXIT = 1;
+    Lines25 progress;
+    solve(s, progress);
+    const Lines report = readCrLfLines("RESULT.");
+    const auto title = std::find(report.begin(), report.end(),
+                                 TITLE_U + "-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*-*");
+    ASSERT_NE(title, report.end());
+    ASSERT_GT(report.end() - title, 18);
+    const Lines block(title + 1, title + 19);
+    const Lines want = {
+        "",
+        "    I   1         2         3         4         5         6         7         8         9        10        11        12        Y =  ",
+        "  J",
+        "  12  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00   1.05    ",
+        "  11  0.00E+00  0.00E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.950    ",
+        "  10  0.00E+00  0.00E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.850    ",
+        "   9  0.00E+00  0.00E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.750    ",
+        "   8  0.00E+00  0.00E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.650    ",
+        "   7  0.00E+00  0.00E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.550    ",
+        "   6  0.00E+00  5.40E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.450    ",
+        "   5  0.00E+00  1.26E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.350    ",
+        "   4  0.00E+00  1.50E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.250    ",
+        "   3  0.00E+00  1.26E+00  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  0.150    ",
+        "   2  0.00E+00  5.40E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.00E-01  5.000E-02",
+        "   1  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00  0.00E+00 -5.000E-02",
+        "",
+        " X =  0.00       0.0      0.10      0.20      0.30      0.40      0.50      0.60      0.70      0.80      0.90       1.0    ",
+        "",
+    };
+    EXPECT_EQ(block, want);
+}
+
 TEST(ControCase, EquationSwitchedOffKeepsItsResidualInTheTest) {
     ScratchDir dir;
     SolverState s = small12();
@@ -91,6 +129,12 @@ TEST(ControCase, PrintIntervalOnePrintsEveryIteration) {
     EXPECT_EQ(countStarting(report, TITLE_U), 3u);  // initial, iterations 1 and 2
     EXPECT_EQ(countStarting(report, TITLE_T), 3u);
     EXPECT_EQ(countStarting(report, HEADER_TOP), 2u);  // not repeated after the last
+
+    // Every line has the width of its layout: empty, "  J", problem header
+    // (49, 61), title 102, index 132, value 135, coordinates 124, residual
+    // header 92 and 83, iteration 91, warning 16 and 59, reattachment 40.
+    const std::set<std::size_t> widths = {0, 3, 16, 40, 49, 59, 61, 83, 91, 92, 102, 124, 132, 135};
+    for (const std::string& l : report) EXPECT_EQ(widths.count(l.size()), 1u) << '"' << l << '"';
 }
 
 TEST(ControCase, StopInTheFirstIterationOfANewRun) {
