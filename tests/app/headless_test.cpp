@@ -137,6 +137,12 @@ TEST(Headless, FailuresExitOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err.rfind("fluxdesk: INPUT: ", 0), 0u) << r.err;
 
+    copyProblem(SMALL12);
+    r = runFluxdesk({"--solve", "--continue"});  // no saved field to read
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "fluxdesk: INFIELD: PHIDAT.: cannot open: No such file or directory\n");
+    EXPECT_FALSE(fs::exists("RESULT."));
+
     copyProblem(SMALL12, {{27, "49"}});
     r = runFluxdesk({"--solve"});
     EXPECT_EQ(r.status, 1);
