@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/check_mode.hpp"
+#include "app/headless.hpp"
 #include "app/interactive.hpp"
 #include "common/fatal_error.hpp"
 
@@ -12,7 +13,7 @@ namespace fd {
 
 namespace {
 
-constexpr const char* USAGE = "usage: fluxdesk [--help] [--version] [--check]";
+constexpr const char* USAGE = "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]]";
 
 void printHelp() {
     std::printf(
@@ -21,7 +22,14 @@ void printHelp() {
         "  --help       show this text\n"
         "  --version    show the version\n"
         "  --check      read PROB.INP of the current directory, check it and\n"
-        "               print a summary of the problem\n",
+        "               print a summary of the problem\n"
+        "  --solve      solve the PROB.INP of the current directory without the\n"
+        "               screens; progress on standard output, Ctrl-C stops.\n"
+        "               Exit status 0 converged, 3 convergence warning written,\n"
+        "               130 stopped, 1 error\n"
+        "  --solve --continue\n"
+        "               read the saved field LOADFILE first and continue that\n"
+        "               run, appending to its report\n",
         USAGE);
 }
 
@@ -29,6 +37,9 @@ void printHelp() {
 
 int runCommandLine(int argc, char** argv) {
     try {
+        const std::string_view a1 = argc > 1 ? argv[1] : "", a2 = argc > 2 ? argv[2] : "";
+        if (a1 == "--solve" && (argc == 2 || (argc == 3 && a2 == "--continue")))
+            return runHeadlessSolve(argc == 3);
         if (argc == 2 && std::string_view(argv[1]) == "--help") {
             printHelp();
             return 0;

@@ -9,6 +9,7 @@
 #include "app/grid_check.hpp"
 #include "fields/field_files.hpp"
 #include "fields/saved_field.hpp"
+#include "platform/fpu.hpp"
 #include "platform/interrupt.hpp"
 #include "problem/init.hpp"
 #include "problem/input.hpp"
@@ -74,6 +75,7 @@ void readSavedField(SolverState& s) {
 }  // namespace
 
 int runHeadlessSolve(bool continueRun) {
+    enableFlushToZero();
     auto s = std::make_unique<SolverState>();
     INPUT(*s);
     if (!gridFits(*s)) return 1;

@@ -114,7 +114,7 @@ TEST(Usrout, FrictionAlongTheUpperWall) {
 
     s.prob.PARABOLIC = true;  // u_ref halved: c_f four times larger
     usroutReport(s, {4});
-    EXPECT_EQ(readCrLfLines("RESULT.CF")[0], "    0.00000       0.640000    ");
+    EXPECT_EQ(readCrLfLines("RESULT.CF").at(0), "    0.00000       0.640000    ");
 }
 
 TEST(Usrout, StagesTwoAndThreeWriteNothing) {

@@ -185,6 +185,7 @@ TEST(Contro, StopRequestDuringTheFirstIteration) {
     s.iter.MAXIT = 2;
     Solve next(s);
     const Lines after = readCrLfLines("RESULT.");
+    ASSERT_GT(after.size(), report.size());
     EXPECT_TRUE(std::equal(report.begin(), report.end(), after.begin()));
     EXPECT_EQ(after.back(), "FINAL");
     EXPECT_EQ(next.files.log, (Lines{"OUTFIELD", "0:RESULT.VEL"}));
@@ -214,7 +215,9 @@ TEST(Contro, EndOfSolveFilesInOrder) {
     s.report.REPORTFILE = "RUN1.TXT";
     Solve run(s);
     EXPECT_EQ(run.files.log, (Lines{"OUTFIELD", "0:RUN1.VEL", "3:RUN1.PRS", "4:RUN1.TMP"}));
-    EXPECT_EQ(readCrLfLines("RUN1.TXT").back(), "FINAL");
+    const Lines report = readCrLfLines("RUN1.TXT");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), "FINAL");
 }
 
 TEST(Contro, DataFileNames) {

@@ -1,47 +1,26 @@
-// A fresh temporary folder that a test works in: created and made the
-// current directory on construction, left and removed on destruction.
-// Also small readers for the text files a test checks (CR LF lines).
+// A fresh temporary folder that a test works in: the current directory
+// while the ScratchDir lives, removed afterwards. Also a reader for the text
+// files the program writes (every line ended by CR LF).
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.hpp"
 
 namespace fd::test {
 
 class ScratchDir {
 public:
-    ScratchDir() : previous_(std::filesystem::current_path()) {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "fdtest-XXXXXX").string();
-        if (mkdtemp(tmpl.data()) == nullptr) std::abort();
-        path_ = tmpl;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDir() {
-        std::filesystem::current_path(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
 
 private:
-    std::filesystem::path previous_, path_;
+    TempDir dir_;
+    CurrentDirIn in_{dir_.path()};
 };
 
-inline std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string readFile(const std::filesystem::path& p) { return readBytes(p.string()); }
 
 // The lines of a file whose every line ends with CR LF; a line that ends
 // otherwise is returned with a marker so that the comparison fails.
@@ -50,7 +29,7 @@ inline std::vector<std::string> readCrLfLines(const std::filesystem::path& p) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
+        const std::size_t end = text.find("\r\n", start);
         if (end == std::string::npos) {
             lines.push_back("<no CR LF>" + text.substr(start));
             break;

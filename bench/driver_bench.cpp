@@ -1,0 +1,122 @@
+// The whole default solve of the example case (CONTRO with the real
+// problem and files, written to a scratch folder), the cost of the progress
+// lines within it, and the printout of a full 48 x 48 field.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "fields/field_files.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
+#include "solver/contro.hpp"
+#include "solver/print.hpp"
+#include "solver/progress_lines.hpp"
+
+namespace fd {
+namespace {
+
+// Makes a fresh scratch folder the current directory for the benchmark's
+// lifetime.
+class Scratch {
+public:
+    Scratch() : previous_(std::filesystem::current_path()) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "fdbench-XXXXXX").string();
+        if (mkdtemp(tmpl.data()) == nullptr) std::abort();
+        path_ = tmpl;
+        std::filesystem::current_path(path_);
+    }
+    ~Scratch() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::filesystem::path previous_, path_;
+};
+
+class DiscardProgress final : public Progress {
+public:
+    void clear() override {}
+    void line(std::string_view) override {}
+    bool stopRequested() override { return false; }
+};
+
+// As the headless mode does: every line written out (here to /dev/null).
+class WritingProgress final : public Progress {
+public:
+    WritingProgress() : out_(std::fopen("/dev/null", "w")) {}
+    ~WritingProgress() override { std::fclose(out_); }
+    void clear() override {}
+    void line(std::string_view text) override {
+        std::fwrite(text.data(), 1, text.size(), out_);
+        std::fputc('\n', out_);
+    }
+    bool stopRequested() override { return false; }
+
+private:
+    std::FILE* out_;
+};
+
+std::unique_ptr<SolverState> exampleCase() {
+    auto s = std::make_unique<SolverState>();
+    INPUT(*s, FD_EXAMPLES "/step/PROB.INP");
+    s->iter.NEWRUN = s->iter.REINIT = true;
+    return s;
+}
+
+template <class P>
+void solveExample(benchmark::State& state) {
+    Scratch scratch;
+    StepProblem problem;
+    DiskFieldFiles files;
+    P progress;
+    int iterations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = exampleCase();
+        state.ResumeTiming();
+        const SolveOutcome o = CONTRO(*s, problem, files, progress);
+        benchmark::DoNotOptimize(o);
+        iterations = s->iter.ITER;
+    }
+    state.counters["iterations"] = iterations;
+}
+
+void BM_DefaultSolve(benchmark::State& state) { solveExample<DiscardProgress>(state); }
+void BM_DefaultSolveWritingProgress(benchmark::State& state) { solveExample<WritingProgress>(state); }
+
+// The progress lines of one iteration with all four equations shown:
+// times the iteration count, their share of a solve.
+void BM_ProgressLinesOfOneIteration(benchmark::State& state) {
+    auto s = exampleCase();
+    s->iter.ITER = 123;
+    for (auto _ : state) benchmark::DoNotOptimize(progressLines(*s));
+}
+
+void BM_Print48x48(benchmark::State& state) {
+    Scratch scratch;
+    Field phi{};
+    Line xc{}, yc{};
+    for (int j = 1; j <= NMAX; ++j) {
+        xc(j) = yc(j) = 0.01f * static_cast<float>(j);
+        for (int i = 1; i <= NMAX; ++i) phi(i, j) = 1.0e-3f * static_cast<float>(i * j) - 0.5f;
+    }
+    for (auto _ : state) {
+        ReportFile report("PRINT.TXT", ReportFile::Mode::Fresh);
+        PRINT(report, Title21("*-*- U- VELOCITY -*-*"), phi, yc, xc, NMAX, NMAX, 1, 1);
+        report.close();
+    }
+}
+
+BENCHMARK(BM_DefaultSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DefaultSolveWritingProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgressLinesOfOneIteration)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Print48x48)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+}  // namespace fd

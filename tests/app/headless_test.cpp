@@ -1,0 +1,170 @@
+// fluxdesk --solve run as a program in a scratch copy of a problem case:
+// exit status, the progress lines on standard output and the files left.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/problem_copy.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace fd {
+namespace {
+
+namespace fs = std::filesystem;
+using test::copyProblem;
+using test::readCrLfLines;
+using test::readFile;
+using test::runFluxdesk;
+using test::ScratchDir;
+using test::splitLf;
+using Lines = std::vector<std::string>;
+
+const fs::path SMALL12 = FD_TEST_DATA "/problem/small12";
+
+// Value lines of PROB.INP: MAXIT 61, SORMAX 63, NITPRI 120, LOADFILE 126,
+// SAVEFIELD 128, SAVEFILE 130, REPORTFILE 132, WRITEVEL/PRS/TMP 134-138.
+std::map<int, std::string> settings(const std::string& maxit, const std::string& sormax) {
+    return {{61, maxit},     {63, sormax},    {120, "1000"}, {126, "PHIDAT."}, {128, "T"},
+            {130, "PHIDAT."}, {132, "RESULT."}, {134, "T"},   {136, "T"},       {138, "T"}};
+}
+
+std::size_t countStarting(const Lines& lines, const std::string& prefix) {
+    std::size_t n = 0;
+    for (const std::string& l : lines) n += l.rfind(prefix, 0) == 0;
+    return n;
+}
+
+TEST(Headless, ExhaustedSolveWarnsAndWritesEveryFile) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("3", "0.0"));
+    const test::RunResult r = runFluxdesk({"--solve"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(r.err, "");
+
+    const Lines out = splitLf(r.out);
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[0], "");
+    EXPECT_EQ(out[1], "              Iteration :    1");
+    EXPECT_EQ(out[2].substr(0, 27), "      Pressure Residual :  ");
+    EXPECT_EQ(out[3].substr(0, 27), "    U-Momentum Residual :  ");
+    EXPECT_EQ(out[4].substr(0, 27), "    V-Momentum Residual :  ");
+    EXPECT_EQ(out[5].substr(0, 27), "   Temperature Residual :  ");
+    EXPECT_EQ(countStarting(out, "              Iteration : "), 3u);
+    const Lines tail(out.end() - 4, out.end());
+    EXPECT_EQ(tail, (Lines{"", " *** WARNING ***", " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS", ""}));
+
+    const Lines report = readCrLfLines("RESULT.");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], "                    THERMAL BACKWARD STEP PROBLEM");
+    EXPECT_EQ(countStarting(report, " *** WARNING ***"), 1u);
+    EXPECT_EQ(readCrLfLines("RESULT.CF").size(), 10u);
+    for (const char* f : {"RESULT.VEL", "RESULT.PRS", "RESULT.TMP"}) EXPECT_EQ(readCrLfLines(f).size(), 100u) << f;
+    const Lines vel = readCrLfLines("RESULT.VEL");
+    ASSERT_FALSE(vel.empty());
+    EXPECT_EQ(vel[0].size(), 60u);
+    ASSERT_TRUE(fs::exists("PHIDAT."));
+    EXPECT_EQ(fs::file_size("PHIDAT."), 4092u);  // steady save of 12 x 12
+}
+
+TEST(Headless, ContinueReadsTheSavedFieldAndAppends) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("3", "0.0"));
+    ASSERT_EQ(runFluxdesk({"--solve"}).status, 3);
+    const std::string first = readFile("RESULT.");
+
+    // MAXIT grows by the saved ITER: iterations 4 to 6.
+    const test::RunResult r = runFluxdesk({"--solve", "--continue"});
+    EXPECT_EQ(r.status, 3) << r.err;
+    const Lines out = splitLf(r.out);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[1], "              Iteration :    4");
+    EXPECT_EQ(countStarting(out, "              Iteration : "), 3u);
+    const std::string after = readFile("RESULT.");
+    ASSERT_GT(after.size(), first.size());
+    EXPECT_EQ(after.substr(0, first.size()), first);
+    EXPECT_EQ(countStarting(readCrLfLines("RESULT."), "                    THERMAL BACKWARD STEP PROBLEM"), 1u);
+}
+
+TEST(Headless, ConvergedSolveExitsZero) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("10", "1.0E6"));
+    const test::RunResult r = runFluxdesk({"--solve"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(countStarting(splitLf(r.out), "              Iteration : "), 1u);
+    EXPECT_EQ(r.out.find("WARNING"), std::string::npos);
+}
+
+TEST(Headless, CtrlCStopsKeepingOnlyTheReport) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("100000", "0.0"));
+    int pipefd[2];
+    ASSERT_EQ(pipe(pipefd), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        close(pipefd[0]);
+        execl(FD_BINARY, FD_BINARY, "--solve", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipefd[1]);
+    char buf[4096];
+    ASSERT_GT(read(pipefd[0], buf, sizeof buf), 0);  // the solve is running
+    kill(pid, SIGINT);
+    while (read(pipefd[0], buf, sizeof buf) > 0) {
+    }
+    close(pipefd[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    ASSERT_TRUE(WIFEXITED(wstatus));
+    EXPECT_EQ(WEXITSTATUS(wstatus), 130);
+
+    const Lines report = readCrLfLines("RESULT.");
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report[0], "                    THERMAL BACKWARD STEP PROBLEM");
+    EXPECT_EQ(report.back().substr(0, 1), " ");  // ends with an iteration line
+    for (const char* f : {"RESULT.CF", "RESULT.VEL", "RESULT.PRS", "RESULT.TMP", "PHIDAT."})
+        EXPECT_FALSE(fs::exists(f)) << f;
+}
+
+TEST(Headless, FailuresExitOne) {
+    ScratchDir dir;
+    test::RunResult r = runFluxdesk({"--solve"});  // no PROB.INP
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("fluxdesk: INPUT: ", 0), 0u) << r.err;
+
+    copyProblem(SMALL12);
+    r = runFluxdesk({"--solve", "--continue"});  // no saved field to read
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "fluxdesk: INFIELD: PHIDAT.: cannot open: No such file or directory\n");
+    EXPECT_FALSE(fs::exists("RESULT."));
+
+    copyProblem(SMALL12, {{27, "49"}});
+    r = runFluxdesk({"--solve"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(splitLf(r.err), (Lines{"fluxdesk: Grid points in X is larger than MAX allowed.",
+                                     "Edit PROB.INP to fix this and re-run FLUXDSK.", "Max gridsize : [ 48 x  48]"}));
+    EXPECT_FALSE(fs::exists("RESULT."));
+}
+
+// The bundled example, as shipped: converges, finds the recirculation
+// bubble and writes its files.
+TEST(Headless, ExampleCaseConverges) {
+    ScratchDir dir;
+    copyProblem(FD_EXAMPLES "/step");
+    const test::RunResult r = runFluxdesk({"--solve"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("WARNING"), std::string::npos);
+    const Lines report = readCrLfLines("RESULT.");
+    EXPECT_GE(countStarting(report, " REDUCED REATTACHMENT LENGTH: "), 1u);
+    EXPECT_EQ(readCrLfLines("RESULT.CF").size(), 46u);
+    for (const char* f : {"RESULT.VEL", "RESULT.PRS", "RESULT.TMP"}) EXPECT_EQ(readCrLfLines(f).size(), 46u * 32u) << f;
+    EXPECT_TRUE(fs::exists("PHIDAT."));
+}
+
+}  // namespace
+}  // namespace fd
