@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "app/grid_check.hpp"
+#include "app/start_up.hpp"
 #include "fields/field_files.hpp"
 #include "fields/saved_field.hpp"
 #include "platform/fpu.hpp"
 #include "platform/interrupt.hpp"
-#include "problem/init.hpp"
 #include "problem/input.hpp"
 #include "problem/step_problem.hpp"
 #include "solver/contro.hpp"
-#include "solver/geom.hpp"
 
 namespace fd {
 
@@ -47,31 +46,6 @@ bool gridFits(const SolverState& s) {
     return refusal.empty();
 }
 
-// As after start-up: a new run, and the plot window on the grid's interior.
-void startUp(SolverState& s) {
-    s.iter.NEWRUN = true;
-    s.iter.REINIT = true;
-    PlotWindowBlock& w = s.plotwin;
-    w.IMIN = 2;
-    w.IMAX = s.grid.NI - 1;
-    w.JMIN = 2;
-    w.JMAX = s.grid.NJ - 1;
-    w.XBL = s.grid.X(2);
-    w.XTR = s.grid.X(s.grid.NI - 1);
-    w.YBL = s.grid.Y(2);
-    w.YTR = s.grid.Y(s.grid.NJ - 1);
-}
-
-// "Read Flow field", then what the main loop does for REINIT before the
-// next choice is acted on.
-void readSavedField(SolverState& s) {
-    INFIELD(s);
-    GEOM(s);
-    INIT(s);
-    PROPS(s);
-    s.iter.REINIT = false;
-}
-
 }  // namespace
 
 int runHeadlessSolve(bool continueRun) {
@@ -79,10 +53,13 @@ int runHeadlessSolve(bool continueRun) {
     auto s = std::make_unique<SolverState>();
     INPUT(*s);
     if (!gridFits(*s)) return 1;
-    startUp(*s);
-    if (continueRun) readSavedField(*s);
-
+    startNewProblem(*s);
     StepProblem problem;
+    if (continueRun) {
+        INFIELD(*s);  // "Read Flow field", then the main loop's REINIT step
+        reinitialiseIfNeeded(*s, problem);
+    }
+
     DiskFieldFiles files;
     InterruptFlag interrupt;
     StdoutProgress progress(interrupt);

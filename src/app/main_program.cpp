@@ -7,10 +7,10 @@
 #include "app/calc_window.hpp"
 #include "app/grid_check.hpp"
 #include "app/main_menu.hpp"
+#include "app/start_up.hpp"
 #include "platform/fpu.hpp"
 #include "problem/input.hpp"
 #include "solver/contro.hpp"
-#include "solver/geom.hpp"
 #include "ui/frame.hpp"
 #include "ui/message.hpp"
 #include "ui/prompts.hpp"
@@ -21,27 +21,6 @@ namespace fd {
 namespace {
 
 constexpr int ESC = 27;
-
-// The plots' zoom window starts as the interior of the grid.
-void setPlotWindow(SolverState& s) {
-    PlotWindowBlock& p = s.plotwin;
-    p.IMIN = 2;
-    p.IMAX = s.grid.NI - 1;
-    p.JMIN = 2;
-    p.JMAX = s.grid.NJ - 1;
-    p.XBL = s.grid.X(2);
-    p.XTR = s.grid.X(s.grid.NI - 1);
-    p.YBL = s.grid.Y(2);
-    p.YTR = s.grid.Y(s.grid.NJ - 1);
-}
-
-void reinitialise(SolverState& s, ProblemHooks& problem) {
-    if (!s.iter.REINIT) return;
-    GEOM(s);
-    problem.INIT(s);
-    problem.PROPS(s);
-    s.iter.REINIT = false;
-}
 
 bool confirmExit(Windows& w) {
     return YORN(w, {"Exit from FLUXDESK?"}, {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
@@ -118,14 +97,12 @@ int MAIN(Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files, S
     if (ABOUT(w, true, start)) return 0;
     INPUT(s);
     if (!TESTGRD(w, s, start)) return 1;
-    s.iter.NEWRUN = true;
-    s.iter.REINIT = true;
-    setPlotWindow(s);
+    startNewProblem(s);
 
     for (;;) {
         RESETBKG(w, BACKWIN, 0);
         const int choice = MENU(w, "Main Menu", MAIN_MENU, true, MENUWIN);
-        reinitialise(s, problem);
+        reinitialiseIfNeeded(s, problem);
         if (!dispatch(choice, w, s, problem, files, menus, start)) return 0;
     }
 }
