@@ -91,5 +91,25 @@ TEST(PressureCorrection, PressureMovesRelativeToReference) {
     EXPECT_EQ(a->fld.U.v, b->fld.U.v);  // U uses the raw correction
 }
 
+// Momentum switched off from the start: no correction coefficient was ever
+// set, so the correction equation is empty at every node. Both solvers leave
+// the fields as they are instead of filling them with NaN.
+TEST(PressureCorrection, WithoutCorrectionCoefficientsNothingMoves) {
+    for (int solver : {1, 2}) {
+        auto s = pressureState();
+        s->coef.DCORU.fill(0.0f);
+        s->coef.DCORV.fill(0.0f);
+        s->solver.SOLVERP = solver;
+        s->fld.U(4, 3) = 1.0f;  // an imbalance nothing can correct
+        const FieldBlock before = s->fld;
+        test::CountingHooks hooks;
+        CALCP(*s, hooks);
+        EXPECT_GT(s->iter.RESMASS, 0.0f) << "solver " << solver;
+        EXPECT_EQ(s->fld.U.v, before.U.v) << "solver " << solver;
+        EXPECT_EQ(s->fld.V.v, before.V.v) << "solver " << solver;
+        EXPECT_EQ(s->fld.P.v, before.P.v) << "solver " << solver;
+    }
+}
+
 }  // namespace
 }  // namespace fd
