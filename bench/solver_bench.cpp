@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/fpu.hpp"
 #include "problem/boundary.hpp"
 #include "problem/grid.hpp"
 #include "problem/init.hpp"
@@ -100,6 +101,7 @@ void iterate(SolverState& s, StepProblem& problem) {
 
 template <void (*Step)(SolverState&, StepProblem&)>
 void run(benchmark::State& state) {
+    enableFlushToZero();  // as the program runs: underflow gives zero
     auto s = exampleCase();
     StepProblem problem;
     iterate(*s, problem);  // correction coefficients for CALCP alone

@@ -66,6 +66,15 @@ void updatePressure(SolverState& s) {
         }
 }
 
+// A cell whose equation is empty (no momentum equation has set a correction
+// coefficient around it, as when U and V are never solved) keeps a zero
+// correction instead of dividing by a zero pivot.
+void holdEmptyCell(CoefBlock& c, int i, int j) {
+    if (c.COEFP(i, j) != 0.0f) return;
+    c.COEFP(i, j) = 1.0f;
+    c.SRCFIX(i, j) = 0.0f;
+}
+
 }  // namespace
 
 void CALCP(SolverState& s, ProblemHooks& problem) {
@@ -78,7 +87,10 @@ void CALCP(SolverState& s, ProblemHooks& problem) {
     problem.MODP(s);
     // Centre coefficients; the correction equation is not under-relaxed.
     for (int i = 2; i <= g.ILAST; ++i)
-        for (int j = 2; j <= g.JLAST; ++j) s.coef.COEFP(i, j) = centreCoefficient(s.coef, i, j);
+        for (int j = 2; j <= g.JLAST; ++j) {
+            s.coef.COEFP(i, j) = centreCoefficient(s.coef, i, j);
+            holdEmptyCell(s.coef, i, j);
+        }
     // Solve, then correct.
     solveEquation(s, s.solver.SOLVERP, s.sweep.TOLP, s.sweep.LITERP, s.fld.PCORR, 2, 2);
     correctVelocities(s);

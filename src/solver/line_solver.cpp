@@ -41,13 +41,7 @@ void LISOLI(SolverState& s, Field& PHI, int JEND, int IEND, int JSTART, int ISTA
             const float a = c.COEFN(i, j), b = c.COEFS(i, j), d = c.COEFP(i, j);
             const float rhs =
                 c.COEFE(i, j) * PHI(i + 1, j) + c.COEFW(i, j) * PHI(i - 1, j) + c.SRCFIX(i, j);
-            const float pivot = d - b * P(j - 1);
-            if (pivot == 0.0f) {  // a node without an equation keeps its value
-                P(j) = 0.0f;
-                Q(j) = PHI(i, j);
-                continue;
-            }
-            const float t = 1.0f / pivot;
+            const float t = 1.0f / (d - b * P(j - 1));
             P(j) = a * t;
             Q(j) = (rhs + b * Q(j - 1)) * t;
         }
@@ -65,13 +59,7 @@ void LISOLJ(SolverState& s, Field& PHI, int JEND, int IEND, int JSTART, int ISTA
             const float a = c.COEFE(i, j), b = c.COEFW(i, j), d = c.COEFP(i, j);
             const float rhs =
                 c.COEFN(i, j) * PHI(i, j + 1) + c.COEFS(i, j) * PHI(i, j - 1) + c.SRCFIX(i, j);
-            const float pivot = d - b * P(i - 1);
-            if (pivot == 0.0f) {  // a node without an equation keeps its value
-                P(i) = 0.0f;
-                Q(i) = PHI(i, j);
-                continue;
-            }
-            const float t = 1.0f / pivot;
+            const float t = 1.0f / (d - b * P(i - 1));
             P(i) = a * t;
             Q(i) = (rhs + b * Q(i - 1)) * t;
         }

@@ -43,10 +43,6 @@ void factorNode(SipWorkBlock& w, float alpha, float cp, float bc, float nc, floa
     const float c = -cw / (1.0f + alpha * w.SIPUN(i - 1, j));
     const float d = cp + b * (alpha * w.SIPUE(i, jb) - w.SIPUN(i, jb)) +
                     c * (alpha * w.SIPUN(i - 1, j) - w.SIPUE(i - 1, j));
-    if (d == 0.0f) {  // a node without an equation gets no correction
-        w.SIPUE(i, j) = w.SIPUN(i, j) = w.SIPFWD(i, j) = 0.0f;
-        return;
-    }
     w.SIPUE(i, j) = -(ce + alpha * b * w.SIPUE(i, jb)) / d;
     w.SIPUN(i, j) = -(nc + alpha * c * w.SIPUN(i - 1, j)) / d;
     w.SIPFWD(i, j) = (r - b * w.SIPFWD(i, jb) - c * w.SIPFWD(i - 1, j)) / d;

@@ -92,8 +92,8 @@ TEST(PressureCorrection, PressureMovesRelativeToReference) {
 }
 
 // Momentum switched off from the start: no correction coefficient was ever
-// set, so the correction equation is empty at every node. Both solvers leave
-// the fields as they are instead of filling them with NaN.
+// set, so the correction equation is empty at every node. With either solver
+// the fields stay as they are instead of filling with NaN.
 TEST(PressureCorrection, WithoutCorrectionCoefficientsNothingMoves) {
     for (int solver : {1, 2}) {
         auto s = pressureState();
