@@ -19,6 +19,8 @@ void printHelp() {
     std::printf(
         "FLUXDESK - 2-D laminar flow with heat transfer, thermal backward step\n"
         "%s\n\n"
+        "  (no option)  the interactive program, on the PROB.INP of the current\n"
+        "               directory, in a terminal of at least 80 x 25\n"
         "  --help       show this text\n"
         "  --version    show the version\n"
         "  --check      read PROB.INP of the current directory, check it and\n"
