@@ -1,6 +1,5 @@
 #include "common/numparse.hpp"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,11 +60,11 @@ std::optional<float> parseReal(std::string_view s) {
         if (ed == 0) return std::nullopt;
     }
     if (k != s.size()) return std::nullopt;
-    errno = 0;
-    double v = std::strtod(norm.c_str(), nullptr);
-    if (errno == ERANGE && std::fabs(v) > 1.0) return std::nullopt;
-    if (std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(v);
+    // Straight to float: going through double would round twice and can
+    // miss the nearest float by one unit.
+    const float v = std::strtof(norm.c_str(), nullptr);
+    if (std::isinf(v)) return std::nullopt;  // beyond the largest float
+    return v;
 }
 
 std::optional<bool> parseLogical(std::string_view s) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "problem/prob_file.hpp"
 
 namespace fd {
@@ -107,6 +109,14 @@ TEST(Input, TextAfterTheValueIsIgnored) {
     f[6] = "0.5 duct length";
     f[27] = "12,nodes";
     EXPECT_EQ(readProb(f).prob.DUCTLEN, 0.5f);
+}
+
+// Just above the midpoint between 1 and the next float: rounding through a
+// double would land on the midpoint and then tie down to 1.
+TEST(Input, RealsRoundOnceToTheNearestFloat) {
+    ProbFile f;
+    f[6] = "1.00000005960464478";
+    EXPECT_EQ(readProb(f).prob.DUCTLEN, std::nextafter(1.0f, 2.0f));
 }
 
 TEST(Input, LogicalForms) {
