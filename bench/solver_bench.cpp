@@ -12,9 +12,9 @@
 #include <new>
 
 #include "platform/fpu.hpp"
-#include "problem/boundary.hpp"
-#include "problem/grid.hpp"
 #include "problem/init.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
 #include "solver/equations.hpp"
 #include "solver/geom.hpp"
 
@@ -36,54 +36,11 @@ namespace {
 
 using namespace fd;
 
-class StepProblem : public ProblemHooks {
-public:
-    void INIT(SolverState& s) override { fd::INIT(s); }
-    void PROPS(SolverState& s) override { fd::PROPS(s); }
-    void MODU(SolverState& s) override { fd::MODU(s); }
-    void MODV(SolverState& s) override { fd::MODV(s); }
-    void MODP(SolverState& s) override { fd::MODP(s); }
-    void MODT(SolverState& s) override { fd::MODT(s); }
-    void USROUT(SolverState&, int&, ReportFile&) override {}
-};
-
-void exampleGrid(SolverState& s) {
-    GridBlock& g = s.grid;
-    const ProblemBlock& p = s.prob;
-    float ratio = 1.02f;
-    GRID2(g.X, 48, 0.0f, p.DUCTLEN, 2, g.NI - 1, ratio);
-    GRID1(g.Y, 48, 0.0f, p.HSMALL, 2, p.JSTEP);
-    GRID1(g.Y, 48, p.HSMALL, p.HLARGE - p.HSMALL, p.JSTEP + 1, g.NJ - 1);
-    g.X(1) = -g.X(2);
-    g.X(g.NI) = 2.0f * p.DUCTLEN - g.X(g.NI - 1);
-    g.Y(1) = -g.Y(2);
-    g.Y(g.NJ) = 2.0f * p.HLARGE - g.Y(g.NJ - 1);
-}
-
+// The example case read from its problem file, with the fields cleared as a
+// new run clears them, then geometry and initial fields.
 std::unique_ptr<SolverState> exampleCase() {
     auto s = std::make_unique<SolverState>();
-    s->grid.NI = 48;
-    s->grid.NJ = 34;
-    ProblemBlock& p = s->prob;
-    p.DUCTLEN = 0.2f;
-    p.HSMALL = 0.01f;
-    p.HLARGE = 0.02f;
-    p.JSTEP = 17;
-    p.JSTEP1 = 18;
-    p.UIN = 0.2f;
-    p.PARABOLIC = true;
-    p.TCOLD = 300.0f;
-    p.THOT = 310.0f;
-    p.GRAV = 9.81f;
-    s->prop.FLUIDDEN = 1.177f;
-    s->prop.FLUIDVIS = 1.846e-5f;
-    s->prop.PRANDTL = 0.71f;
-    s->relax = {0.5f, 0.5f, 1.0f, 1.0f};
-    s->sweep.LITERU = 1;
-    s->sweep.LITERV = 1;
-    s->sweep.LITERP = 10;
-    s->sweep.LITERT = 1;
-    exampleGrid(*s);
+    INPUT(*s, FD_EXAMPLES "/step/PROB.INP");
     s->prop.DEN.fill(s->prop.FLUIDDEN);
     s->prop.VIS.fill(s->prop.FLUIDVIS);
     s->prop.DIFT.fill(s->prop.FLUIDVIS / s->prop.PRANDTL);

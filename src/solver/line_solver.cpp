@@ -16,55 +16,103 @@ float residualSum(const CoefBlock& c, const Field& phi, int JEND, int IEND, int 
     return rsum;
 }
 
+// The forward-elimination factors of every line of one sweep direction:
+// T = 1 / (COEFP - b*P(previous node)) and P = a*T, a and b the coefficients
+// towards the next and the previous node of the line. They depend on the
+// coefficients only, so ADISOL computes them once for all its double sweeps.
+// Only the solve range and the node before each line are ever written or read.
+struct LineFactors {
+    float T[NMAX * NMAX];
+    float P[NMAX * NMAX];
+    float& t(int i, int j) { return T[Field::index(i, j)]; }
+    float& p(int i, int j) { return P[Field::index(i, j)]; }
+};
+
+struct Range {
+    int jend, iend, jstart, istart;
+};
+
+// North-south lines (constant I, solved along J): a = COEFN, b = COEFS.
+void factorNorthSouth(const CoefBlock& c, LineFactors& f, const Range& r) {
+    for (int i = r.istart; i <= r.iend; ++i) f.p(i, r.jstart - 1) = 0.0f;
+    for (int j = r.jstart; j <= r.jend; ++j)
+        for (int i = r.istart; i <= r.iend; ++i) {
+            const float t = 1.0f / (c.COEFP(i, j) - c.COEFS(i, j) * f.p(i, j - 1));
+            f.t(i, j) = t;
+            f.p(i, j) = c.COEFN(i, j) * t;
+        }
+}
+
+// West-east lines (constant J, solved along I): a = COEFE, b = COEFW.
+void factorWestEast(const CoefBlock& c, LineFactors& f, const Range& r) {
+    for (int j = r.jstart; j <= r.jend; ++j) f.p(r.istart - 1, j) = 0.0f;
+    for (int i = r.istart; i <= r.iend; ++i)
+        for (int j = r.jstart; j <= r.jend; ++j) {
+            const float t = 1.0f / (c.COEFP(i, j) - c.COEFW(i, j) * f.p(i - 1, j));
+            f.t(i, j) = t;
+            f.p(i, j) = c.COEFE(i, j) * t;
+        }
+}
+
+// One sweep of north-south lines, I increasing: the west neighbour is the
+// line just solved, the east one the value from before the sweep. Q holds
+// the right-hand sides of the line being solved.
+void sweepNorthSouth(const CoefBlock& c, LineFactors& f, Field& PHI, const Range& r) {
+    Line Q;
+    for (int i = r.istart; i <= r.iend; ++i) {
+        Q(r.jstart - 1) = PHI(i, r.jstart - 1);
+        for (int j = r.jstart; j <= r.jend; ++j) {
+            const float rhs =
+                c.COEFE(i, j) * PHI(i + 1, j) + c.COEFW(i, j) * PHI(i - 1, j) + c.SRCFIX(i, j);
+            Q(j) = (rhs + c.COEFS(i, j) * Q(j - 1)) * f.t(i, j);
+        }
+        for (int j = r.jend; j >= r.jstart; --j) PHI(i, j) = f.p(i, j) * PHI(i, j + 1) + Q(j);
+    }
+}
+
+// One sweep of west-east lines, J increasing.
+void sweepWestEast(const CoefBlock& c, LineFactors& f, Field& PHI, const Range& r) {
+    Line Q;
+    for (int j = r.jstart; j <= r.jend; ++j) {
+        Q(r.istart - 1) = PHI(r.istart - 1, j);
+        for (int i = r.istart; i <= r.iend; ++i) {
+            const float rhs =
+                c.COEFN(i, j) * PHI(i, j + 1) + c.COEFS(i, j) * PHI(i, j - 1) + c.SRCFIX(i, j);
+            Q(i) = (rhs + c.COEFW(i, j) * Q(i - 1)) * f.t(i, j);
+        }
+        for (int i = r.iend; i >= r.istart; --i) PHI(i, j) = f.p(i, j) * PHI(i + 1, j) + Q(i);
+    }
+}
+
 }  // namespace
 
 void ADISOL(SolverState& s, float TOL, int NSWEEP, Field& PHI, int JEND, int IEND, int JSTART,
             int ISTART) {
+    const Range r{JEND, IEND, JSTART, ISTART};
+    LineFactors northSouth, westEast;
+    factorNorthSouth(s.coef, northSouth, r);
+    factorWestEast(s.coef, westEast, r);
     int ns = 0;
     do {
         ++ns;
-        LISOLI(s, PHI, JEND, IEND, JSTART, ISTART);
-        LISOLJ(s, PHI, JEND, IEND, JSTART, ISTART);
+        sweepNorthSouth(s.coef, northSouth, PHI, r);  // LISOLI
+        sweepWestEast(s.coef, westEast, PHI, r);      // LISOLJ
         if (residualSum(s.coef, PHI, JEND, IEND, JSTART, ISTART) <= TOL) return;
     } while (NSWEEP > ns);
 }
 
-// P holds the forward-elimination coefficients, Q the right-hand sides of
-// the line being solved, both indexed like the line.
 void LISOLI(SolverState& s, Field& PHI, int JEND, int IEND, int JSTART, int ISTART) {
-    const CoefBlock& c = s.coef;
-    Line P, Q;
-    P(JSTART - 1) = 0.0f;
-    for (int i = ISTART; i <= IEND; ++i) {
-        Q(JSTART - 1) = PHI(i, JSTART - 1);
-        for (int j = JSTART; j <= JEND; ++j) {
-            const float a = c.COEFN(i, j), b = c.COEFS(i, j), d = c.COEFP(i, j);
-            const float rhs =
-                c.COEFE(i, j) * PHI(i + 1, j) + c.COEFW(i, j) * PHI(i - 1, j) + c.SRCFIX(i, j);
-            const float t = 1.0f / (d - b * P(j - 1));
-            P(j) = a * t;
-            Q(j) = (rhs + b * Q(j - 1)) * t;
-        }
-        for (int j = JEND; j >= JSTART; --j) PHI(i, j) = P(j) * PHI(i, j + 1) + Q(j);
-    }
+    const Range r{JEND, IEND, JSTART, ISTART};
+    LineFactors f;
+    factorNorthSouth(s.coef, f, r);
+    sweepNorthSouth(s.coef, f, PHI, r);
 }
 
 void LISOLJ(SolverState& s, Field& PHI, int JEND, int IEND, int JSTART, int ISTART) {
-    const CoefBlock& c = s.coef;
-    Line P, Q;
-    P(ISTART - 1) = 0.0f;
-    for (int j = JSTART; j <= JEND; ++j) {
-        Q(ISTART - 1) = PHI(ISTART - 1, j);
-        for (int i = ISTART; i <= IEND; ++i) {
-            const float a = c.COEFE(i, j), b = c.COEFW(i, j), d = c.COEFP(i, j);
-            const float rhs =
-                c.COEFN(i, j) * PHI(i, j + 1) + c.COEFS(i, j) * PHI(i, j - 1) + c.SRCFIX(i, j);
-            const float t = 1.0f / (d - b * P(i - 1));
-            P(i) = a * t;
-            Q(i) = (rhs + b * Q(i - 1)) * t;
-        }
-        for (int i = IEND; i >= ISTART; --i) PHI(i, j) = P(i) * PHI(i + 1, j) + Q(i);
-    }
+    const Range r{JEND, IEND, JSTART, ISTART};
+    LineFactors f;
+    factorWestEast(s.coef, f, r);
+    sweepWestEast(s.coef, f, PHI, r);
 }
 
 }  // namespace fd
