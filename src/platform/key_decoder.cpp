@@ -209,7 +209,8 @@ Parsed parseOne(std::string_view s) {
 
 // What an unfinished start of a key means once no more bytes come.
 Parsed resolveOne(std::string_view s) {
-    if (s[0] == ESC && (s.size() == 1 || s == "\x1b[")) return key(1, 27);
+    if (s[0] == ESC && s.size() == 1) return key(1, 27);
+    if (s == "\x1b[") return key(2, 26, true);  // Alt-[
     if (s == "\x1bO") return key(2, 24, true);  // Alt-O
     if (s[0] == ESC) return swallowed(s.size());
     return unmappable(s.size());  // a UTF-8 character cut short
