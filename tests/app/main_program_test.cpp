@@ -109,6 +109,15 @@ TEST_F(MainProgram, EscOnTheSplashEndsAtOnceWithTheScreenPutBack) {
     EXPECT_FALSE(fs::exists("RESULT."));
 }
 
+TEST_F(MainProgram, AnAltKeyWithTheCodeOfEscGoesOnLikeAnyOtherKey) {
+    dev.ext(27);  // Alt-]: extended code 27, an Alt key and not ESC
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(dev.shots.size(), 4u);  // splash, menu (End, Enter), exit question
+    EXPECT_EQ(textOf(dev.shots[1], 22, 3, 25), "Save & load flow fields");
+    EXPECT_EQ(s.grid.NI, 12);
+}
+
 TEST_F(MainProgram, SplashTimesOutThenTheMainMenuShowsWithItsHelpLine) {
     skipSplash();
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
