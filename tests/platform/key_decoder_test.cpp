@@ -72,7 +72,7 @@ TEST(KeyDecoder, SequencesAndBytesGivePcKeys) {
         {"\x1b[2Dd", {ch('d')}}, {"\x1bO5", {}}, {"\x1b[1\x1b[A", {ext(72)}},
         // Mixtures.
         {"a\x1b[Ab", {ch('a'), ext(72), ch('b')}}, {"\x1b\x1b[A", {ch(27), ext(72)}},
-        {"\x1b\r", {ch(27), ch(13)}},
+        {"\x1b\r", {ext(28)}}, {"\x1b\x7f", {ext(14)}}, {"\x1b\b", {ext(14)}},  // Alt-Enter, Alt-Backspace
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
 }
