@@ -35,26 +35,36 @@ void printHelp() {
         USAGE);
 }
 
+// The number of arguments a command line starting with this option takes,
+// the option included; 0 for an option that is not known.
+int optionLength(int argc, char** argv) {
+    const std::string_view a1 = argv[1];
+    if (a1 == "--solve") return argc > 2 && std::string_view(argv[2]) == "--continue" ? 2 : 1;
+    if (a1 == "--help" || a1 == "--version" || a1 == "--check") return 1;
+    return 0;
+}
+
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
     try {
-        const std::string_view a1 = argc > 1 ? argv[1] : "", a2 = argc > 2 ? argv[2] : "";
-        if (a1 == "--solve" && (argc == 2 || (argc == 3 && a2 == "--continue")))
-            return runHeadlessSolve(argc == 3);
-        if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        if (argc == 1) return runInteractive();
+        const int used = optionLength(argc, argv);
+        if (used == 0 || argc > 1 + used) {
+            std::fprintf(stderr, "fluxdesk: unknown option %s\n%s\n", argv[1 + used], USAGE);
+            return 2;
+        }
+        const std::string_view a1 = argv[1];
+        if (a1 == "--solve") return runHeadlessSolve(used == 2);
+        if (a1 == "--help") {
             printHelp();
             return 0;
         }
-        if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        if (a1 == "--version") {
             std::printf("fluxdesk 0.1.0\n");
             return 0;
         }
-        if (argc == 2 && std::string_view(argv[1]) == "--check")
-            return runCheck("PROB.INP", stdout, stderr);
-        if (argc == 1) return runInteractive();
-        std::fprintf(stderr, "fluxdesk: unknown option %s\n%s\n", argv[1], USAGE);
-        return 2;
+        return runCheck("PROB.INP", stdout, stderr);
     } catch (const FatalIoError& e) {
         std::fprintf(stderr, "%s\n", e.message().c_str());
         return 1;

@@ -20,8 +20,6 @@ namespace fd {
 
 namespace {
 
-constexpr int ESC = 27;
-
 bool confirmExit(Windows& w) {
     return YORN(w, {"Exit from FLUXDESK?"}, {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
 }
@@ -72,7 +70,7 @@ bool ABOUT(Windows& w, bool first, const ScreenCopy& start) {
         con.PUTTEXT(" Press ESC to exit, another key to continue");
     }
     std::optional<Key> key = con.GETKEYT(3);
-    if (key && key->code == ESC && first) {
+    if (key && key->cls == KC_ESC && first) {
         con.RESTSCR(start);
         return true;
     }

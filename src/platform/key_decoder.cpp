@@ -176,6 +176,10 @@ Parsed parseEscape(std::string_view s) {
     if (s[1] == '[') return parseCsi(s);
     if (s[1] == 'O') return parseSs3(s);
     if (const auto alt = altScanCode(s[1])) return key(2, *alt, true);
+    // Alt-Enter and Alt-Backspace have scan codes of their own: read as ESC
+    // and the key, they would choose a button or cancel an input.
+    if (s[1] == '\r') return key(2, 28, true);
+    if (s[1] == '\x7f' || s[1] == '\b') return key(2, 14, true);
     return key(1, 27);  // ESC, then the next byte on its own
 }
 
@@ -209,7 +213,8 @@ Parsed parseOne(std::string_view s) {
 
 // What an unfinished start of a key means once no more bytes come.
 Parsed resolveOne(std::string_view s) {
-    if (s[0] == ESC && (s.size() == 1 || s == "\x1b[")) return key(1, 27);
+    if (s[0] == ESC && s.size() == 1) return key(1, 27);
+    if (s == "\x1b[") return key(2, 26, true);  // Alt-[
     if (s == "\x1bO") return key(2, 24, true);  // Alt-O
     if (s[0] == ESC) return swallowed(s.size());
     return unmappable(s.size());  // a UTF-8 character cut short

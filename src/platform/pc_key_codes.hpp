@@ -40,18 +40,21 @@ inline constexpr NamedKeyCodes NAMED_KEY_CODES[] = {
     {.plain = 134, .shift = 136, .ctrl = 138, .alt = 140}, // F12
 };
 
-// Alt with a letter (either case), a digit, "-" or "=": the key's scan code.
+// Alt with a key of the main block: the PC's scan code of the key, the same
+// with Shift (Alt-x and Alt-X are both 45, Alt-; and Alt-: both 39), on the
+// US layout. Alt-[ comes as ESC [, the start of every control sequence, and
+// is known only when nothing follows in time (key_decoder).
 inline constexpr std::optional<int> altScanCode(char c) {
-    constexpr const char* ROWS[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
-    constexpr int ROW_START[] = {16, 30, 44};
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    constexpr const char* ROWS[] = {"qwertyuiop[]", "asdfghjkl;'`", "\\zxcvbnm,./"};
+    constexpr const char* SHIFTED_ROWS[] = {"QWERTYUIOP{}", "ASDFGHJKL:\"~", "|ZXCVBNM<>?"};
+    constexpr int ROW_START[] = {16, 30, 43};
     for (int r = 0; r < 3; ++r)
         for (int k = 0; ROWS[r][k] != 0; ++k)
-            if (ROWS[r][k] == c) return ROW_START[r] + k;
-    if (c >= '1' && c <= '9') return 120 + (c - '1');
-    if (c == '0') return 129;
-    if (c == '-') return 130;
-    if (c == '=') return 131;
+            if (ROWS[r][k] == c || SHIFTED_ROWS[r][k] == c) return ROW_START[r] + k;
+    constexpr const char* DIGITS = "1234567890-=";
+    constexpr const char* SHIFTED_DIGITS = "!@#$%^&*()_+";
+    for (int k = 0; DIGITS[k] != 0; ++k)
+        if (DIGITS[k] == c || SHIFTED_DIGITS[k] == c) return 120 + k;
     return std::nullopt;
 }
 

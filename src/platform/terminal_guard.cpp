@@ -14,7 +14,11 @@ namespace terminal_guard {
 
 namespace {
 
-constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the process, except SIGKILL (it
+// cannot be caught) and SIGTRAP (it belongs to the debugger).
+constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,
+                                  SIGFPE,  SIGILL,  SIGABRT,   SIGUSR1, SIGUSR2, SIGALRM,
+                                  SIGPIPE, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGSYS};
 constexpr int COUNT = sizeof ENDING_SIGNALS / sizeof ENDING_SIGNALS[0];
 
 // Everything the handlers read, prepared in advance.

@@ -1,7 +1,7 @@
 // Puts the user's terminal back on every way out of the program: a normal
 // close, exit() without a close, and the signals that end a process
-// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, and the crashes SIGSEGV, SIGBUS,
-// SIGFPE, SIGILL, SIGABRT). The handlers write a prepared restore string with
+// (SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1 ... SIGXFSZ, and the crashes
+// SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT). The handlers write a prepared restore string with
 // write() and put the saved settings back with tcsetattr() (both safe in a
 // signal handler), then raise the signal again with its default action, so
 // the process ends the way it would have without us (exit status, core).

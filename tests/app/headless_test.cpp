@@ -151,6 +151,26 @@ TEST(Headless, FailuresExitOne) {
     EXPECT_FALSE(fs::exists("RESULT."));
 }
 
+TEST(CommandLine, TheFirstArgumentNotUnderstoodIsNamed) {
+    ScratchDir dir;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"-x"}, "-x"},
+        {{"--solve", "--fast"}, "--fast"},
+        {{"--solve", "--continue", "x"}, "x"},
+        {{"--help", "x"}, "x"},
+        {{"--check", "--solve"}, "--solve"},
+    };
+    for (const auto& [args, named] : cases) {
+        const test::RunResult r = runFluxdesk(args);
+        EXPECT_EQ(r.status, 2) << named;
+        EXPECT_EQ(splitLf(r.err),
+                  (Lines{"fluxdesk: unknown option " + named,
+                         "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]]"}));
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_FALSE(fs::exists("RESULT."));
+}
+
 // The bundled example, as shipped: converges, finds the recirculation
 // bubble and writes its files.
 TEST(Headless, ExampleCaseConverges) {

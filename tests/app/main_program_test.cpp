@@ -109,6 +109,15 @@ TEST_F(MainProgram, EscOnTheSplashEndsAtOnceWithTheScreenPutBack) {
     EXPECT_FALSE(fs::exists("RESULT."));
 }
 
+TEST_F(MainProgram, AnAltKeyWithTheCodeOfEscGoesOnLikeAnyOtherKey) {
+    dev.ext(27);  // Alt-]: extended code 27, an Alt key and not ESC
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(dev.shots.size(), 4u);  // splash, menu (End, Enter), exit question
+    EXPECT_EQ(textOf(dev.shots[1], 22, 3, 25), "Save & load flow fields");
+    EXPECT_EQ(s.grid.NI, 12);
+}
+
 TEST_F(MainProgram, SplashTimesOutThenTheMainMenuShowsWithItsHelpLine) {
     skipSplash();
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
@@ -263,6 +272,53 @@ TEST_F(MainProgram, SolveRunToItsEndWaitsForAKeyWithItsLastLinesShown) {
     EXPECT_TRUE(shown) << iteration;
     EXPECT_TRUE(fs::exists("RESULT.CF"));
     EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");
+}
+
+// The step problem, noting how many screens had waited for a key when each
+// INIT ran.
+struct RecordingProblem : ProblemHooks {
+    explicit RecordingProblem(const SnapshotDevice& d) : dev(d) {}
+    void INIT(SolverState& st) override {
+        initAt.push_back(dev.shots.size());
+        step.INIT(st);
+    }
+    void PROPS(SolverState& st) override {
+        ++props;
+        step.PROPS(st);
+    }
+    void MODU(SolverState& st) override { step.MODU(st); }
+    void MODV(SolverState& st) override { step.MODV(st); }
+    void MODP(SolverState& st) override { step.MODP(st); }
+    void MODT(SolverState& st) override { step.MODT(st); }
+    void USROUT(SolverState& st, int& stage, ReportFile& r) override { step.USROUT(st, stage, r); }
+
+    const SnapshotDevice& dev;
+    StepProblem step;
+    std::vector<std::size_t> initAt;
+    int props = 0;
+};
+
+// Like reading a saved field: the next pass is to recompute everything.
+struct ReinitFileMenu : SubMenus {
+    void FILEMENU(SolverState& st) override { st.iter.REINIT = true; }
+};
+
+TEST_F(MainProgram, GeomInitAndPropsRunAfterTheChoiceBeforeItIsActedOn) {
+    skipSplash();
+    dev.text("h").key(keycode::ENTER);  // the first choice after start-up: Help, Ok
+    dev.text("f");                      // File Utils sets REINIT
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    RecordingProblem recording(dev);
+    ReinitFileMenu reinitMenus;
+    EXPECT_EQ(MAIN(win, s, recording, files, reinitMenus), 0);
+    // Screens: 0 splash, 1 menu (h), 2 help, 3 menu (f), 4-5 menu (End,
+    // Enter), 6 exit question. INIT ran before the help message and before
+    // the exit question, and not for File Utils (REINIT was clear then).
+    EXPECT_EQ(recording.initAt, (std::vector<std::size_t>{2, 6}));
+    EXPECT_EQ(recording.props, 2);
+    EXPECT_FALSE(s.iter.REINIT);
+    EXPECT_EQ(textOf(dev.shots.at(2), 8, 28, 50), "Help file not found... ");
+    EXPECT_EQ(textOf(dev.shots.at(6), 8, 30, 48), "Exit from FLUXDESK?");
 }
 
 }  // namespace

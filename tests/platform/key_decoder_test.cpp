@@ -53,6 +53,12 @@ TEST(KeyDecoder, SequencesAndBytesGivePcKeys) {
         {"\x1bq", {ext(16)}}, {"\x1bp", {ext(25)}}, {"\x1b" "a", {ext(30)}}, {"\x1bl", {ext(38)}},
         {"\x1bz", {ext(44)}}, {"\x1bx", {ext(45)}}, {"\x1bX", {ext(45)}}, {"\x1bm", {ext(50)}},
         {"\x1b" "1", {ext(120)}}, {"\x1b" "9", {ext(128)}}, {"\x1b" "0", {ext(129)}},
+        {"\x1b!", {ext(120)}}, {"\x1b-", {ext(130)}}, {"\x1b+", {ext(131)}},
+        // Alt with punctuation: the PC scan code of the key, also when shifted.
+        {"\x1b]", {ext(27)}}, {"\x1b}", {ext(27)}}, {"\x1b{", {ext(26)}}, {"\x1b;", {ext(39)}},
+        {"\x1b:", {ext(39)}}, {"\x1b'", {ext(40)}}, {"\x1b`", {ext(41)}}, {"\x1b\\", {ext(43)}},
+        {"\x1b|", {ext(43)}}, {"\x1b,", {ext(51)}}, {"\x1b.", {ext(52)}}, {"\x1b/", {ext(53)}},
+        {"\x1b?", {ext(53)}},
         // Single bytes.
         {"\x1b", {ch(27)}}, {"\x7f", {ch(8)}}, {"\x08", {ch(8)}}, {"\r", {ch(13)}}, {"\n", {ch(13)}},
         {"\t", {ch(9)}}, {"\x03", {ch(3)}}, {"\x1a", {ch(26)}}, {"a/9 ~", {ch('a'), ch('/'), ch('9'), ch(' '), ch('~')}},
@@ -66,7 +72,7 @@ TEST(KeyDecoder, SequencesAndBytesGivePcKeys) {
         {"\x1b[2Dd", {ch('d')}}, {"\x1bO5", {}}, {"\x1b[1\x1b[A", {ext(72)}},
         // Mixtures.
         {"a\x1b[Ab", {ch('a'), ext(72), ch('b')}}, {"\x1b\x1b[A", {ch(27), ext(72)}},
-        {"\x1b\r", {ch(27), ch(13)}},
+        {"\x1b\r", {ext(28)}}, {"\x1b\x7f", {ext(14)}}, {"\x1b\b", {ext(14)}},  // Alt-Enter, Alt-Backspace
     };
     for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
 }
@@ -104,7 +110,7 @@ TEST(KeyDecoder, BytesAfterTheTimeoutAreKeysOfTheirOwn) {
 
 TEST(KeyDecoder, UnfinishedInputResolvesAtTheTimeout) {
     const Case cases[] = {
-        {"\x1b[", {ch(27), ch('[')}},
+        {"\x1b[", {ext(26)}},  // Alt-[
         {"\x1bO", {ext(24)}},
         {"\x1b[1;5", {}},
         {"\xe2\x94", {UNMAPPABLE}},

@@ -100,7 +100,8 @@ TEST_F(ProbeTest, SignalsRestoreTheTerminalAndEndWithTheUsualStatus) {
         int sig;
         const char* exitLine;
     } cases[] = {{SIGINT, "EXIT=130"}, {SIGTERM, "EXIT=143"}, {SIGHUP, "EXIT=129"},
-                 {SIGQUIT, "EXIT=131"}, {SIGSEGV, "EXIT=139"}, {SIGABRT, "EXIT=134"}};
+                 {SIGQUIT, "EXIT=131"}, {SIGSEGV, "EXIT=139"}, {SIGABRT, "EXIT=134"},
+                 {SIGUSR1, "EXIT=138"}, {SIGALRM, "EXIT=142"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exitLine);
         start();

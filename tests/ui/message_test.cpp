@@ -4,6 +4,7 @@
 
 #include "common/format.hpp"
 #include "ui/frame.hpp"
+#include "ui/menu.hpp"
 #include "ui/prompts.hpp"
 #include "ui_fixture.hpp"
 
@@ -50,7 +51,9 @@ TEST_F(MessageTest, WithoutWaitTheMessageStaysOnTheScreen) {
     EXPECT_TRUE(dev.shots.empty());
 }
 
-TEST(Message, OkButtonOnAMonochromeDisplay) {
+// Every light bar runs in attribute 15 (highlight 120) on a monochrome
+// display, whatever the window's attribute.
+TEST(Message, LightBarsOnAMonochromeDisplay) {
     SnapshotDevice dev(false);
     Console con(dev);
     Windows win(con);
@@ -59,6 +62,19 @@ TEST(Message, OkButtonOnAMonochromeDisplay) {
     MESSAGE(win, {"x"}, true, MSGWIN);
     EXPECT_EQ(dev.shots.at(0).at(11, 35).attr, 120);
     EXPECT_EQ(dev.shots.at(0).at(11, 41).attr, 31);
+
+    dev.key(13);
+    YORN(win, {"q"}, {"[ Yes ]", "[ No  ]"}, SELWIN);
+    EXPECT_EQ(dev.shots.at(1).at(11, 31).attr, 120);
+    EXPECT_EQ(dev.shots.at(1).at(11, 41).attr, 15);
+
+    const MenuEntry entries[] = {{.text = " One", .help = "", .code = 1},
+                                 {.text = " Two", .help = "", .code = 2}};
+    dev.key(13);
+    MENU(win, "M", entries, true, MENUWIN);
+    EXPECT_EQ(dev.shots.at(2).at(6, 34).attr, 120);
+    EXPECT_EQ(dev.shots.at(2).at(7, 34).attr, 15);
+    EXPECT_EQ(dev.shots.at(2).at(7, 39).attr, 31);  // beyond the item: the window's
 }
 
 TEST_F(MessageTest, ExitQuestion) {
