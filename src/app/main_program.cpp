@@ -39,7 +39,10 @@ bool dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, Fie
             CalcWindowProgress progress(w);
             // A solve that ran to its end keeps its last lines (and any
             // convergence warning) on the screen until a key is pressed.
-            if (!CONTRO(s, problem, files, progress).interrupted) PAUSEW(w, CALCWIN);
+            if (!CONTRO(s, problem, files, progress).interrupted) {
+                PAUSEW(w, CALCWIN);
+                con.CURSOFF();  // the pause shows the cursor; the menus run without it
+            }
             break;
         }
         case CHOICE_HELP: MESSAGE(w, {"Help file not found... "}, true, MSGWIN); break;

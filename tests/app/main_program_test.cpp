@@ -262,6 +262,7 @@ TEST_F(MainProgram, SolveRunToItsEndWaitsForAKeyWithItsLastLinesShown) {
     // The pause outlasts the solve (one poll per iteration), so the key is
     // read by the wait after it.
     dev.text("s").pause(10.0).text("x");
+    dev.text("a").key(keycode::ESC);  // About, to see the cursor outside a menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
     EXPECT_EQ(run(), 0);
     const Screen& end = dev.shots.at(2);
@@ -272,6 +273,7 @@ TEST_F(MainProgram, SolveRunToItsEndWaitsForAKeyWithItsLastLinesShown) {
     EXPECT_TRUE(shown) << iteration;
     EXPECT_TRUE(fs::exists("RESULT.CF"));
     EXPECT_EQ(textOf(dev.shots.at(3), 6, 34, 44), " File Utils");
+    EXPECT_FALSE(dev.shots.at(4).cursorVisible);  // the pause took its cursor with it
 }
 
 // The step problem, noting how many screens had waited for a key when each
