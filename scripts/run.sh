@@ -5,6 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+echo "Building FLUXDESK in build/release (the first build takes a minute) ..." >&2
 "$top/scripts/build.sh" release >/dev/null
 case_dir="$top/build/run/step"
 if [ ! -f "$case_dir/PROB.INP" ]; then
