@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/app_menus.hpp"
 #include "app/main_program.hpp"
 #include "fields/field_files.hpp"
 #include "platform/terminal_device.hpp"
@@ -15,10 +16,10 @@ int runInteractive() {
     auto state = std::make_unique<SolverState>();
     StepProblem problem;
     DiskFieldFiles files;
-    SubMenus menus;  // File, Problem and View menus: not built yet, return at once
     TerminalDevice terminal;
     Console console(terminal);
     Windows windows(console);
+    AppMenus menus(windows);
     const int status = MAIN(windows, *state, problem, files, menus);
     terminal.close();
     return status;

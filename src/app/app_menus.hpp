@@ -1,0 +1,18 @@
+// The sub-menus of the interactive program: the File menu; the Problem and
+// View menus return at once.
+#pragma once
+
+#include "app/main_program.hpp"
+
+namespace fd {
+
+class AppMenus : public SubMenus {
+public:
+    explicit AppMenus(Windows& w) : w_(w) {}
+    void FILEMENU(SolverState& s) override;
+
+private:
+    Windows& w_;
+};
+
+}  // namespace fd

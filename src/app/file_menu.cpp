@@ -1,0 +1,148 @@
+#include "app/file_menu.hpp"
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "app/select_var.hpp"
+#include "common/fatal_error.hpp"
+#include "common/format.hpp"
+#include "fields/data_file.hpp"
+#include "fields/saved_field.hpp"
+#include "ui/file_dialog.hpp"
+#include "ui/frame.hpp"
+#include "ui/line_input.hpp"
+#include "ui/message.hpp"
+#include "ui/trim.hpp"
+#include "ui/window_table.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr std::size_t NAME_BUFFER = 80;
+
+void message(Windows& w, const std::string& text) { MESSAGE(w, {text}, true, MSGWIN); }
+
+// LOADFILE and SAVEFILE hold 12 characters: a longer name would open another
+// file than the one chosen, so it is refused.
+bool fitsName12(Windows& w, std::string_view name) {
+    if (name.size() <= Name12::size()) return true;
+    message(w, "File name [" + std::string(name) + "] is longer than 12 characters");
+    return false;
+}
+
+void readFlowField(Windows& w, SolverState& s) {
+    std::string name;
+    bool exists = false;
+    FILE(w, name, ".SAV", "*.*", exists, DIRWIN, FSELWIN);
+    if (name.empty()) return;  // the dialog was abandoned
+    if (!exists) {
+        message(w, "File [" + name + "] doesn't exist");
+        return;
+    }
+    if (!fitsName12(w, name)) return;
+    s.report.LOADFILE.assign(name);
+    INFIELD(s);
+    message(w, "Flow field read in... ");
+}
+
+void saveFlowField(Windows& w, SolverState& s) {
+    Console& con = w.console();
+    w.CLRWIN(FNAMEWIN);
+    con.CURSON();
+    w.out(FNAMEWIN).free("File name [" + s.report.SAVEFILE.str() + "] ? ");
+    std::string typed;
+    if (INPUTCHR(w, FNAMEWIN, typed, NAME_BUFFER)) return;  // ESC: nothing is saved
+    con.CURSOFF();
+    const std::string_view name = trimRight(typed);
+    if (!name.empty()) {
+        if (!fitsName12(w, name)) return;
+        s.report.SAVEFILE.assign(name);
+    }
+    OUTFIELD(s);
+    message(w, "Flow field saved... ");
+}
+
+// The files of each variable choice, in the order they are written.
+struct VariableFiles {
+    int choice;
+    std::array<DataKind, 2> kinds;
+    int count;
+};
+
+constexpr std::array<VariableFiles, 6> VARIABLE_FILES{{
+    {.choice = VAR_U, .kinds = {DataKind::VEL, DataKind::U}, .count = 2},
+    {.choice = VAR_V, .kinds = {DataKind::VEL, DataKind::V}, .count = 2},
+    {.choice = VAR_P, .kinds = {DataKind::PRS}, .count = 1},
+    {.choice = VAR_T, .kinds = {DataKind::TMP}, .count = 1},
+    {.choice = VAR_DEN, .kinds = {DataKind::DEN}, .count = 1},
+    {.choice = VAR_VIS, .kinds = {DataKind::VIS}, .count = 1},
+}};
+
+std::span<const DataKind> kindsOf(int choice) {
+    for (const VariableFiles& v : VARIABLE_FILES)
+        if (v.choice == choice) return std::span(v.kinds).first(static_cast<std::size_t>(v.count));
+    return {};
+}
+
+// The typed base name less an extension the user typed.
+std::string baseName(std::string_view line) {
+    line = trimRight(line);
+    const std::size_t dot = line.find('.');
+    const std::size_t p = dot == std::string_view::npos || dot == 0 ? line.size() : dot;
+    return std::string(line.substr(0, p));
+}
+
+// Writes the chosen variable's files with a confirmation line after each;
+// false when one could not be written (the rest are not tried).
+bool writeVariable(Windows& w, const SolverState& s, int choice, const std::string& base) {
+    for (DataKind kind : kindsOf(choice)) {
+        const std::string ext = dataExtension(kind);
+        try {
+            writeDataFile(s, kind, base + ext);
+        } catch (const FatalIoError&) {
+            return false;
+        }
+        w.out(INPUTWIN).free("File [" + base + padRight(ext, 4) + "] created.");
+    }
+    return true;
+}
+
+void variableFiles(Windows& w, const SolverState& s) {
+    Console& con = w.console();
+    for (;;) {
+        RESETBKG(w, BACKWIN, INPUTWIN);
+        MESSAGET(w, "Data file output ", INPUTWIN);
+        w.out(INPUTWIN).empty();
+        const int choice = SELECTVAR(w);
+        if (choice == VAR_EXIT) return;
+        con.CURSON();
+        w.out(INPUTWIN).free("Enter data field basename [Enter aborts]: ");
+        const std::string line = con.readLine(NAME_BUFFER);
+        con.CURSOFF();
+        if (trimRight(line).empty()) continue;
+        w.out(INPUTWIN).free("Creating data file(s)...");
+        if (!writeVariable(w, s, choice, baseName(line))) continue;
+        PAUSEW(w, INPUTWIN);
+    }
+}
+
+}  // namespace
+
+void FILEMENU(Windows& w, SolverState& s) {
+    Console& con = w.console();
+    const ScreenCopy saved = con.SAVESCR();
+    for (;;) {
+        con.RESTSCR(saved);
+        switch (MENU(w, "File Menu", FILE_MENU, true, SUBMENUWIN)) {
+            case FILE_READ: readFlowField(w, s); break;
+            case FILE_SAVE: saveFlowField(w, s); break;
+            case FILE_VARIABLES: variableFiles(w, s); break;
+            case FILE_RETURN: return;
+            default: break;
+        }
+    }
+}
+
+}  // namespace fd
