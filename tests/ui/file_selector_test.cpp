@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "support/temp_dir.hpp"
@@ -22,8 +21,9 @@ protected:
     // Files F01, F02, ... Fn.
     void makeNumbered(int n) {
         for (int k = 1; k <= n; ++k) {
-            char name[8];
-            std::snprintf(name, sizeof name, "F%02d", k);
+            std::string name(1, 'F');
+            if (k < 10) name += '0';
+            name += std::to_string(k);
             make(name);
         }
     }
