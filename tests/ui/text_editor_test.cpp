@@ -1,0 +1,261 @@
+// The text editor through the virtual console on a file in a folder of its
+// own: what it shows, how the keys move and change the text, what F2 and
+// ESC leave in the file, the line limit and a save that cannot be written.
+#include "ui/text_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "support/temp_dir.hpp"
+#include "ui/trim.hpp"
+#include "ui/ui_fixture.hpp"
+
+namespace fd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Numbered lines "line 1" ... ended by LF.
+std::string numberedLines(int n) {
+    std::string t;
+    for (int k = 1; k <= n; ++k) t += "line " + std::to_string(k) + "\n";
+    return t;
+}
+
+std::string crlfLines(int n) {
+    std::string t;
+    for (int k = 1; k <= n; ++k) t += "line " + std::to_string(k) + "\r\n";
+    return t;
+}
+
+class Editor : public UiTest {
+protected:
+    // Writes the file, edits it with the keys queued and returns its bytes.
+    std::string edit(std::string_view content) {
+        writeBytes(path, content);
+        EDITFILE(win, path, EDITWIN);
+        EXPECT_EQ(dev.keysLeft(), 0u);
+        return readBytes(path);
+    }
+    // EDITWIN's inner row r (screen row r + 1) as the last wait showed it.
+    std::string shownRow(int r) const {
+        return std::string(trimRight(textOf(dev.shots.back(), r + 1, 1, 78)));
+    }
+    // The cursor of the last wait, in window coordinates.
+    std::pair<int, int> cursor() const {
+        const Screen& s = dev.shots.back();
+        return {s.cursorRow - 1, s.cursorCol - 1};
+    }
+    void right(int n) {
+        for (int k = 0; k < n; ++k) dev.ext(keycode::RIGHT);
+    }
+    void down(int n) {
+        for (int k = 0; k < n; ++k) dev.ext(keycode::DOWN);
+    }
+
+    TempDir dir;
+    std::string path = dir.file("PROB.INP");
+};
+
+TEST_F(Editor, ShowsTheFirst23LinesInItsFramedWindowWithTheCursorHome) {
+    dev.key(keycode::ESC);
+    edit(numberedLines(30));
+    const Screen& s = dev.shots.at(0);
+    EXPECT_NE(textOf(s, 0, 1, 78).find("[PROB.INP]  **  ESC aborts, F2 exits with save"),
+              std::string::npos);
+    EXPECT_EQ(textOf(s, 1, 0, 0), "│");
+    EXPECT_EQ(shownRow(0), "line 1");
+    EXPECT_EQ(shownRow(22), "line 23");
+    EXPECT_EQ(textOf(s, 24, 0, 0), "└");
+    EXPECT_EQ(cursor(), std::make_pair(0, 0));
+    EXPECT_TRUE(s.cursorVisible);
+    EXPECT_EQ(s.cursorShape, 7);
+}
+
+TEST_F(Editor, EscAfterChangesLeavesTheFileAsItWas) {
+    dev.text("XYZ").ext(keycode::DEL).key(keycode::ESC);
+    EXPECT_EQ(edit("A  \nB\n"), "A  \nB\n");
+    EXPECT_FALSE(dev.screen().cursorVisible);  // hidden again on leaving
+    EXPECT_EQ(dev.screen().cursorShape, 6 * 256 + 7);  // and its shape as before
+}
+
+TEST_F(Editor, F2WithoutChangesRewritesEveryLineLessItsTrailingBlanksWithCrLf) {
+    dev.ext(keycode::F2);
+    EXPECT_EQ(edit("A  \nB\r\n   \nlast"), "A\r\nB\r\n\r\nlast\r\n");
+    EXPECT_EQ(dev.beeps(), 0);
+}
+
+struct LineCase {
+    const char* name;
+    std::function<void(VirtualDevice&)> keys;
+    const char* saved;  // the line after the keys and F2
+    int col;            // the cursor column when F2 was pressed
+    int beeps;
+};
+
+class LineEdits : public Editor, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineEdits, ChangeTheLineAndPlaceTheCursor) {
+    GetParam().keys(dev);
+    dev.ext(keycode::F2);
+    EXPECT_EQ(edit("ABCD\nnext\n"), std::string(GetParam().saved) + "\r\nnext\r\n");
+    EXPECT_EQ(cursor(), std::make_pair(0, GetParam().col));
+    EXPECT_EQ(shownRow(0), GetParam().saved);  // nothing of the old text left on screen
+    EXPECT_EQ(dev.beeps(), GetParam().beeps);
+}
+
+void rights(VirtualDevice& d, int n) {
+    for (int k = 0; k < n; ++k) d.ext(keycode::RIGHT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LineEdits,
+    ::testing::Values(
+        LineCase{"TypeAtColumn2", [](VirtualDevice& d) { rights(d, 2); d.text("X"); }, "ABXCD", 3, 0},
+        LineCase{"DelAtColumn1", [](VirtualDevice& d) { rights(d, 1); d.ext(keycode::DEL); },
+                 "ACD", 1, 0},
+        LineCase{"DelPastTheText", [](VirtualDevice& d) { rights(d, 6); d.ext(keycode::DEL); },
+                 "ABCD", 6, 0},
+        LineCase{"BackspaceAtColumn3",
+                 [](VirtualDevice& d) { rights(d, 3); d.key(keycode::BACKSPACE); }, "ABD", 2, 0},
+        LineCase{"BackspacePastTheTextOnlyMoves",
+                 [](VirtualDevice& d) { rights(d, 6); d.key(keycode::BACKSPACE); }, "ABCD", 5, 0},
+        LineCase{"BackspaceAtColumn1LikeAnyOther",
+                 [](VirtualDevice& d) { rights(d, 1); d.key(keycode::BACKSPACE); }, "BCD", 0, 0},
+        LineCase{"BackspaceAtColumn0JoinsNothing",
+                 [](VirtualDevice& d) { d.key(keycode::BACKSPACE); }, "ABCD", 0, 0},
+        LineCase{"EnterSplitsNothingAndBeeps",
+                 [](VirtualDevice& d) { rights(d, 2); d.key(keycode::ENTER); }, "ABCD", 2, 1},
+        LineCase{"EndGoesPastTheLastCharacter",
+                 [](VirtualDevice& d) { d.ext(keycode::END).text("E"); }, "ABCDE", 5, 0},
+        LineCase{"HomeGoesToColumn0",
+                 [](VirtualDevice& d) { d.ext(keycode::END).ext(keycode::HOME).text("+"); },
+                 "+ABCD", 1, 0},
+        LineCase{"LeftStopsAtColumn0WithABeep",
+                 [](VirtualDevice& d) { d.ext(keycode::LEFT).text("-"); }, "-ABCD", 1, 1},
+        LineCase{"OtherEditingAndFunctionKeysDoNothing",
+                 [](VirtualDevice& d) { d.ext(keycode::INS).key(keycode::TAB).ext(keycode::F5); },
+                 "ABCD", 0, 0},
+        LineCase{"AltAndControlKeysBeep",
+                 [](VirtualDevice& d) { d.ext(30).key(1); }, "ABCD", 0, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Editor, RightStopsAt78WithABeepAndTheWindowKeepsTheCursorInside) {
+    right(80);
+    dev.ext(keycode::F2);
+    edit("ABCD\n");
+    EXPECT_EQ(dev.beeps(), 2);
+    EXPECT_EQ(cursor(), std::make_pair(0, 77));  // column 78 is outside the window
+}
+
+TEST_F(Editor, EndOnABlankLineGoesToColumn0AndUpOrDownAlwaysToColumn0) {
+    dev.ext(keycode::DOWN).ext(keycode::END).text("a");  // the blank line 2
+    dev.ext(keycode::END).ext(keycode::DOWN).text("b");  // line 3 from column 0
+    dev.ext(keycode::END).ext(keycode::UP).text("c");    // line 2 from column 0
+    dev.ext(keycode::F2);
+    EXPECT_EQ(edit("ABC\n\nXYZ\n"), "ABC\r\nca\r\nbXYZ\r\n");
+}
+
+TEST_F(Editor, DownStopsOnTheLastLineOfAShortFile) {
+    down(5);
+    dev.text("x").ext(keycode::PGUP).ext(keycode::PGDN).text("y").ext(keycode::F2);
+    EXPECT_EQ(edit(numberedLines(5)),
+              "line 1\r\nline 2\r\nline 3\r\nline 4\r\nyxline 5\r\n");
+    EXPECT_EQ(cursor(), std::make_pair(4, 1));
+}
+
+TEST_F(Editor, UpOnTheFirstLineStaysThere) {
+    dev.ext(keycode::UP).ext(keycode::PGUP).text("u").ext(keycode::F2);
+    EXPECT_EQ(edit("one\ntwo\n"), "uone\r\ntwo\r\n");
+}
+
+TEST_F(Editor, DownFromTheLastRowScrollsAndShowsTheNextLineInTheLastRow) {
+    down(23);
+    dev.key(keycode::ESC);
+    edit(numberedLines(40));
+    EXPECT_EQ(shownRow(0), "line 2");
+    EXPECT_EQ(shownRow(21), "line 23");
+    EXPECT_EQ(shownRow(22), "line 24");
+    EXPECT_EQ(cursor(), std::make_pair(22, 0));
+}
+
+TEST_F(Editor, PageDownAndUpScrollByTheWindowsHeight) {
+    dev.ext(keycode::PGDN).ext(keycode::PGDN).text("p");  // 46 lines down: line 47
+    dev.ext(keycode::PGUP).text("q");                      // line 24, on row 0
+    dev.ext(keycode::PGUP).ext(keycode::PGUP).text("r");  // back to line 1
+    dev.ext(keycode::F2);
+    const std::string saved = edit(crlfLines(60));
+    EXPECT_NE(saved.find("\r\npline 47\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("\r\nqline 24\r\n"), std::string::npos);
+    EXPECT_TRUE(saved.starts_with("rline 1\r\nline 2\r\n"));
+    EXPECT_EQ(shownRow(0), "rline 1");
+    EXPECT_EQ(shownRow(22), "line 23");
+}
+
+TEST_F(Editor, AFileLongerThan1001LinesKeepsItsFirst1001AndLongLinesTheirFirst80) {
+    const std::string longLine(90, 'L');
+    dev.ext(keycode::F2);
+    const std::string saved = edit(longLine + "\n" + numberedLines(1004));
+    EXPECT_EQ(saved, std::string(80, 'L') + "\r\n" + crlfLines(1000));
+}
+
+TEST_F(Editor, AnEmptyFileIsOneBlankLine) {
+    dev.text("new").ext(keycode::F2);
+    EXPECT_EQ(edit(""), "new\r\n");
+}
+
+// Moves the file's folder away at the first F2 and back at the second.
+class FolderMovingDevice : public SnapshotDevice {
+public:
+    std::optional<PcKey> readKey(int timeoutMs) override {
+        std::optional<PcKey> k = SnapshotDevice::readKey(timeoutMs);
+        if (k && k->extended && k->code == keycode::F2 && onF2) onF2(++f2Count);
+        return k;
+    }
+    std::function<void(int)> onF2;
+    int f2Count = 0;
+};
+
+TEST(EditorSave, AFailedSaveKeepsTheOldFileShowsWhyAndGoesOnEditing) {
+    TempDir dir;
+    CurrentDirIn here(dir.path());
+    const fs::path folder = "case", away = "away";
+    fs::create_directory(folder);
+    const std::string path = "case/PROB.INP";
+    writeBytes(path, "ABCD\n");
+    FolderMovingDevice dev;
+    std::string keptMeanwhile;
+    dev.onF2 = [&](int n) {
+        if (n == 1) {
+            fs::rename(folder, away);
+        } else {
+            keptMeanwhile = readBytes("away/PROB.INP");
+            fs::rename(away, folder);
+        }
+    };
+    Console con(dev);
+    Windows win(con);
+    WININIT(win);
+    dev.text("1").ext(keycode::F2).key(keycode::ENTER);  // the save fails; Ok
+    dev.text("2").ext(keycode::F2);                      // the folder is back
+    EDITFILE(win, path, EDITWIN);
+    EXPECT_EQ(dev.keysLeft(), 0u);
+
+    // MSGWIN, inner rows 7-12 from column 10: the message on rows 8 and 9.
+    const Screen& msg = dev.shots.at(2);
+    EXPECT_NE(textOf(msg, 8, 10, 69).find("File [case/PROB.INP] not saved:"), std::string::npos);
+    EXPECT_NE(textOf(msg, 9, 10, 69).find("cannot create: No such file or directory"),
+              std::string::npos);
+    // The old file stayed (in the folder that had moved) and the editor
+    // came back with the text as it was.
+    EXPECT_EQ(keptMeanwhile, "ABCD\n");
+    const Screen& after = dev.shots.at(3);
+    EXPECT_EQ(textOf(after, 1, 1, 6), "1ABCD ");
+    EXPECT_TRUE(after.cursorVisible);
+    EXPECT_EQ(readBytes(path), "12ABCD\r\n");
+}
+
+}  // namespace
+}  // namespace fd::test
