@@ -1,9 +1,11 @@
 #include "app/app_menus.hpp"
 
 #include "app/file_menu.hpp"
+#include "app/prob_menu.hpp"
 
 namespace fd {
 
 void AppMenus::FILEMENU(SolverState& s) { fd::FILEMENU(w_, s); }
+void AppMenus::PROBMENU(SolverState& s) { fd::PROBMENU(w_, s); }
 
 }  // namespace fd

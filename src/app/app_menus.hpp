@@ -1,5 +1,5 @@
-// The sub-menus of the interactive program: the File menu; the Problem and
-// View menus return at once.
+// The sub-menus of the interactive program: the File and Problem menus; the
+// View menu returns at once.
 #pragma once
 
 #include "app/main_program.hpp"
@@ -10,6 +10,7 @@ class AppMenus : public SubMenus {
 public:
     explicit AppMenus(Windows& w) : w_(w) {}
     void FILEMENU(SolverState& s) override;
+    void PROBMENU(SolverState& s) override;
 
 private:
     Windows& w_;

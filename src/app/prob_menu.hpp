@@ -1,0 +1,40 @@
+// PROBMENU: reset the problem from PROB.INP, edit PROB.INP and reset, change
+// solution parameters without a reset, view the sketch of the problem.
+// Returns when the user chooses " Main Menu "; the main loop then checks
+// the grid size, which a new problem may have changed.
+#pragma once
+
+#include <array>
+
+#include "solver/state.hpp"
+#include "ui/menu.hpp"
+
+namespace fd {
+
+inline constexpr int PROB_RESET = 1;
+inline constexpr int PROB_ALTER = 2;
+inline constexpr int PROB_PARAMS = 3;
+inline constexpr int PROB_SUMMARY = 4;
+inline constexpr int PROB_RETURN = 5;
+
+inline constexpr std::array<MenuEntry, 5> PROB_MENU{{
+    {.text = " Reset Problem    ",
+     .help = "Restart problem with parameters from input file        ", .code = PROB_RESET},
+    {.text = " Alter Problem    ",
+     .help = "Edit input file and restart problem with new parameters", .code = PROB_ALTER},
+    {.text = " Solution Params  ",
+     .help = "Change solution parameters without resetting problem   ", .code = PROB_PARAMS},
+    {.text = " View Summary     ",
+     .help = "View graphical sketch of problem on screen             ", .code = PROB_SUMMARY},
+    {.text = " Main Menu        ",
+     .help = "Return to main menu                                    ", .code = PROB_RETURN},
+}};
+
+void PROBMENU(Windows& w, SolverState& s);
+
+// After the problem file has been read again: the next solve is a new run
+// from iteration 0 at time 0, and no velocity-correction coefficient of the
+// earlier grid is left on what may now be a boundary face.
+void restartProblem(SolverState& s);
+
+}  // namespace fd
