@@ -24,15 +24,17 @@ bool confirmExit(Windows& w) {
     return YORN(w, {"Exit from FLUXDESK?"}, {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
 }
 
-// Acts on one main-menu choice; false when the program is to end.
-bool dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files,
+// Acts on one main-menu choice; the exit status when the program is to end:
+// 0 after Exit, 1 when a new problem failed the grid check.
+std::optional<int> dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files,
               SubMenus& menus, const ScreenCopy& start) {
     Console& con = w.console();
     switch (choice) {
         case CHOICE_FILE: menus.FILEMENU(s); break;
         case CHOICE_PROBLEM:
             menus.PROBMENU(s);
-            return TESTGRD(w, s, start);
+            if (!TESTGRD(w, s, start)) return 1;
+            break;
         case CHOICE_VIEW: menus.VIEWMENU(s); break;
         case CHOICE_SOLVE: {
             con.CURSOFF();
@@ -51,12 +53,12 @@ bool dispatch(int choice, Windows& w, SolverState& s, ProblemHooks& problem, Fie
             if (confirmExit(w)) {
                 con.RESTSCR(start);
                 con.CURSON();
-                return false;
+                return 0;
             }
             break;
         default: break;
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -104,7 +106,8 @@ int MAIN(Windows& w, SolverState& s, ProblemHooks& problem, FieldFiles& files, S
         RESETBKG(w, BACKWIN, 0);
         const int choice = MENU(w, "Main Menu", MAIN_MENU, true, MENUWIN);
         reinitialiseIfNeeded(s, problem);
-        if (!dispatch(choice, w, s, problem, files, menus, start)) return 0;
+        if (std::optional<int> status = dispatch(choice, w, s, problem, files, menus, start))
+            return *status;
     }
 }
 

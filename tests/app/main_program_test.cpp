@@ -1,6 +1,6 @@
 // The interactive program driven through the virtual console with key
-// scripts: start-up, the main menu, help, about, exit, the grid check and a
-// solve interrupted by ESC and continued.
+// scripts: start-up, the main menu, help, about, exit, the grid check, a
+// solve interrupted by ESC and continued, and the Problem menu.
 #include "app/main_program.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/app_menus.hpp"
 #include "common/format.hpp"
 #include "fields/field_files.hpp"
 #include "problem/step_problem.hpp"
@@ -321,6 +322,44 @@ TEST_F(MainProgram, GeomInitAndPropsRunAfterTheChoiceBeforeItIsActedOn) {
     EXPECT_FALSE(s.iter.REINIT);
     EXPECT_EQ(textOf(dev.shots.at(2), 8, 28, 50), "Help file not found... ");
     EXPECT_EQ(textOf(dev.shots.at(6), 8, 30, 48), "Exit from FLUXDESK?");
+}
+
+TEST_F(MainProgram, EditProbResetAfterASolveStartsANewRun) {
+    skipSplash();
+    dev.text("s").pause(10.0).text("x");              // a solve to its end
+    dev.text("e").text("r").key(keycode::ENTER);      // Edit Prob, Reset Problem, Yes
+    dev.text("m");                                     // back to the main menu
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
+    AppMenus app(win);
+    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
+    EXPECT_EQ(dev.keysLeft(), 0u);
+    // Screens: 0 splash, 1 menu, 2 end of the solve, 3 main menu, 4 Problem
+    // menu, 5 the question.
+    EXPECT_NE(textOf(dev.shots.at(4), 9, 52, 72).find("Problem Menu"), std::string::npos);
+    EXPECT_EQ(textOf(dev.shots.at(5), 8, 20, 57), "This will discard current calculations");
+    EXPECT_TRUE(s.iter.NEWRUN);
+    EXPECT_EQ(s.iter.ITER, 0);
+    EXPECT_EQ(s.time.TIME, 0.0f);
+}
+
+TEST_F(MainProgram, AlterProblemToAGridOver48EndsAfterTheGridCheck) {
+    skipSplash();
+    dev.text("e").text("a");                                 // Edit Prob, Alter Problem
+    for (int k = 0; k < 26; ++k) dev.ext(keycode::DOWN);    // line 27: NI
+    dev.ext(keycode::DEL).ext(keycode::DEL).text("49").ext(keycode::F2);
+    dev.text("m").key(keycode::ENTER);                       // Main Menu; Ok to the message
+    AppMenus app(win);
+    EXPECT_EQ(MAIN(win, s, problem, files, app), 1);
+    EXPECT_EQ(dev.keysLeft(), 0u);
+    std::istringstream lines(readFile("PROB.INP"));
+    std::string line;
+    for (int n = 0; n < 27; ++n) std::getline(lines, line);
+    EXPECT_EQ(line, "49            nodes in x\r");
+    EXPECT_EQ(s.grid.NI, 49);
+    const Screen& msg = dev.shots.back();
+    EXPECT_NE(textOf(msg, 8, 10, 69).find("Grid points in X is larger than MAX allowed."),
+              std::string::npos);
+    EXPECT_EQ(dev.row(8), std::string(80, ' '));  // the user's screen is back
 }
 
 }  // namespace
