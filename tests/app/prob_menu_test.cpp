@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/solution_params.hpp"
+#include "common/fatal_error.hpp"
 #include "common/format.hpp"
 #include "problem/input.hpp"
 #include "support/problem_copy.hpp"
@@ -144,6 +145,18 @@ TEST_F(ProbMenu, AlterLeftWithEscStillRereadsTheFile) {
     EXPECT_EQ(readFile("PROB.INP"), before);
     EXPECT_EQ(s.relax.URFU, 0.3f);
     EXPECT_TRUE(restarted());
+}
+
+TEST_F(ProbMenu, AnAlteredFileThatCannotBeReadEndsThroughTheFatalPath) {
+    dev.text("a");
+    for (int k = 0; k < 26; ++k) dev.ext(keycode::DOWN);  // line 27: NI
+    dev.text("x").ext(keycode::F2);
+    try {
+        PROBMENU(win, s);
+        ADD_FAILURE() << "PROBMENU returned";
+    } catch (const FatalIoError& e) {
+        EXPECT_EQ(e.message(), "fluxdesk: INPUT: PROB.INP line 27 (NI): \"x12\" is not an integer");
+    }
 }
 
 TEST_F(ProbMenu, AlterAnsweredNoOpensNoEditor) {
