@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "common/format.hpp"
 #include "fields/field_files.hpp"
 #include "problem/step_problem.hpp"
+#include "support/problem_copy.hpp"
 #include "ui/key_class.hpp"
 #include "ui/ui_fixture.hpp"
 
@@ -21,6 +22,7 @@ namespace fd {
 namespace {
 
 namespace fs = std::filesystem;
+const fs::path SMALL12_DIR = fs::path(FD_TEST_DATA) / "problem/small12";
 using test::SnapshotDevice;
 using test::textOf;
 
@@ -42,41 +44,17 @@ struct CountingMenus : SubMenus {
     void VIEWMENU(SolverState&) override { ++view; }
 };
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
-// A copy of the small 12 x 12 case in a directory of its own, made current
-// for the test.
+// A copy of the small 12 x 12 case in a scratch directory made current for
+// the test.
 class MainProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("fluxdesk-main-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::copy_file(fs::path(FD_TEST_DATA) / "problem/small12/PROB.INP", dir_ / "PROB.INP");
-        old_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
+    MainProgram() { test::copyProblem(SMALL12_DIR); }
 
-    // Replaces value line n (1-based) of PROB.INP.
+    // Replaces value line n (1-based) of PROB.INP, keeping the earlier changes.
     void setLine(int n, const std::string& value) {
-        std::ifstream in("PROB.INP");
-        std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        in.close();
-        lines.at(static_cast<std::size_t>(n - 1)) = value;
-        std::ofstream out("PROB.INP");
-        for (const std::string& l : lines) out << l << "\n";
+        changes_[n] = value;
+        test::copyProblem(SMALL12_DIR, changes_);
     }
 
     int run() { return MAIN(win, s, problem, files, menus); }
@@ -91,7 +69,8 @@ protected:
     StepProblem problem;
     DiskFieldFiles files;
     CountingMenus menus;
-    fs::path dir_, old_;
+    test::ScratchDir here_;
+    std::map<int, std::string> changes_;
 };
 
 TEST_F(MainProgram, EscOnTheSplashEndsAtOnceWithTheScreenPutBack) {
@@ -232,7 +211,7 @@ TEST_F(MainProgram, SolveStoppedByEscIsContinuedByTheNextSolve) {
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
     EXPECT_EQ(run(), 0);
 
-    const std::string report = readFile("RESULT.");
+    const std::string report = test::readFile("RESULT.");
     // One run: one problem header, two residual tables, iterations counted on.
     EXPECT_EQ(report.find("THERMAL BACKWARD STEP PROBLEM"),
               report.rfind("THERMAL BACKWARD STEP PROBLEM"));
@@ -351,7 +330,7 @@ TEST_F(MainProgram, AlterProblemToAGridOver48EndsAfterTheGridCheck) {
     AppMenus app(win);
     EXPECT_EQ(MAIN(win, s, problem, files, app), 1);
     EXPECT_EQ(dev.keysLeft(), 0u);
-    std::istringstream lines(readFile("PROB.INP"));
+    std::istringstream lines(test::readFile("PROB.INP"));
     std::string line;
     for (int n = 0; n < 27; ++n) std::getline(lines, line);
     EXPECT_EQ(line, "49            nodes in x\r");

@@ -1,42 +1,20 @@
 // The real program on a real terminal: fluxdesk under tmux in an 80 x 25
 // pane, keys sent with send-keys and the pane read back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/tmux_session.hpp"
+#include "support/problem_copy.hpp"
 
 namespace fd {
 namespace {
 
 using test::TmuxSession;
-
-// A scratch copy of the example case, made to run until it is stopped.
-class EndlessCase {
-public:
-    EndlessCase() {
-        char tmpl[] = "/tmp/fd_case_XXXXXX";
-        dir_ = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-        std::ifstream in(std::string(FD_EXAMPLES) + "/step/PROB.INP");
-        std::vector<std::string> lines;
-        for (std::string l; std::getline(in, l);) lines.push_back(l);
-        lines.at(60) = "100000";  // MAXIT
-        lines.at(62) = "0.0";     // SORMAX
-        std::ofstream out(dir_ + "/PROB.INP");
-        for (const std::string& l : lines) out << l << "\n";
-    }
-    ~EndlessCase() { std::filesystem::remove_all(dir_); }
-    const std::string& dir() const { return dir_; }
-
-private:
-    std::string dir_;
-};
 
 // The number after "Iteration :" on the pane, or -1.
 int shownIteration(const std::string& pane) {
@@ -62,8 +40,10 @@ int nextIteration(const TmuxSession& t, int n) {
 
 TEST(ProgramOnTerminal, MenuSolveEscAndExitLeaveThePaneAsItWas) {
     if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
-    EndlessCase c;
-    const std::string d = c.dir();
+    // A scratch copy of the example case, made to run until it is stopped.
+    test::ScratchDir here;
+    test::copyProblem(std::string(FD_EXAMPLES) + "/step", {{61, "100000"}, {63, "0.0"}});  // MAXIT, SORMAX
+    const std::string d = here.path().string();
     TmuxSession t(80, 25,
                   "cd " + d + "; echo BEFORE-MARK; stty -a > " + d + "/before; " FD_BINARY
                   "; echo EXIT=$?; stty -a > " + d + "/after; sleep 30");

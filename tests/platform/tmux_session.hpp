@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/scratch_dir.hpp"
+
 namespace fd::test {
 
 inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
@@ -29,13 +31,6 @@ inline std::string commandOutput(const std::string& cmd) {
         ::pclose(p);
     }
     return out;
-}
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class TmuxSession {
