@@ -1,4 +1,5 @@
 #include "problem/boundary.hpp"
+#include "problem/step_problem.hpp"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(Boundary, EqualWallTemperaturesKeepUniformField) {
     auto s = channelState();
     s->prob.THOT = 300.0f;
     s->fld.T.fill(300.0f);
-    test::StepHooks hooks;
+    StepProblem hooks;
     CALCT(*s, hooks);
     EXPECT_EQ(s->iter.RESENER, 0.0f);
     for (int i = 2; i <= 7; ++i)

@@ -4,8 +4,6 @@
 
 #include <memory>
 
-#include "problem/boundary.hpp"
-#include "problem/init.hpp"
 #include "solver/geom.hpp"
 #include "solver/hooks.hpp"
 #include "solver/state.hpp"
@@ -44,18 +42,6 @@ public:
     void MODV(SolverState&) override { ++modv; }
     void MODP(SolverState&) override { ++modp; }
     void MODT(SolverState&) override { ++modt; }
-    void USROUT(SolverState&, int&, ReportFile&) override {}
-};
-
-// The step problem's initial fields and boundary conditions.
-class StepHooks : public ProblemHooks {
-public:
-    void INIT(SolverState& s) override { fd::INIT(s); }
-    void PROPS(SolverState& s) override { fd::PROPS(s); }
-    void MODU(SolverState& s) override { fd::MODU(s); }
-    void MODV(SolverState& s) override { fd::MODV(s); }
-    void MODP(SolverState& s) override { fd::MODP(s); }
-    void MODT(SolverState& s) override { fd::MODT(s); }
     void USROUT(SolverState&, int&, ReportFile&) override {}
 };
 
