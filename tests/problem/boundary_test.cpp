@@ -1,4 +1,5 @@
 #include "problem/boundary.hpp"
+#include "problem/init.hpp"
 #include "problem/step_problem.hpp"
 
 #include <gtest/gtest.h>
