@@ -4,7 +4,7 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-need=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev "$@")
+need=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev hershey-fonts-data "$@")
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

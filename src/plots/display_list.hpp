@@ -1,0 +1,50 @@
+// A plot as plain data: what the pen-plotter device recorded between GRSTART
+// and the end of the plot. Coordinates are plot units of the 11.0 x 8.5
+// surface (origin at the lower-left corner, y up), already shifted by the
+// device's origin; colours are indices of the 16-colour PC palette. Cell
+// texts stand at 0-based text rows and columns of the graphics screen. Every
+// presenter (terminal pixels, braille, files) and every test reads this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fd {
+
+inline constexpr float SURFACE_WIDTH = 11.0f;
+inline constexpr float SURFACE_HEIGHT = 8.5f;
+
+struct PlotSegment {
+    float x0, y0, x1, y1;
+    std::uint8_t colour;
+};
+
+struct PlotDisc {
+    float x, y, r;  // r > 0
+    bool filled;
+    std::uint8_t colour;
+};
+
+struct PlotCellText {
+    int row, col;
+    std::string text;  // code page 437 characters, as on the text screen
+    std::uint8_t colour;
+};
+
+struct DisplayList {
+    std::vector<PlotSegment> segments;
+    std::vector<PlotDisc> discs;
+    std::vector<PlotCellText> texts;
+    int textRows = 25, textCols = 80;  // the cell grid the texts were placed on
+
+    // Empties the list but keeps its storage, so the next plot records
+    // without allocating once the list has grown.
+    void clear() {
+        segments.clear();
+        discs.clear();
+        texts.clear();
+    }
+};
+
+}  // namespace fd
