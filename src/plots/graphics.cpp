@@ -38,7 +38,11 @@ void Graphics::PLOTPEN(float x, float y, int code) {
 
 void Graphics::PENCOLOUR(int c) { colour_ = std::clamp(c, 0, screen_.maxColour()); }
 
+// A line with a non-finite end (a degenerate world range, a diverged
+// field) is left out, so no presenter ever sees one.
 void Graphics::line(float x0, float y0, float x1, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return;
     list_.segments.push_back({x0, y0, x1, y1, static_cast<std::uint8_t>(colour_)});
 }
 
@@ -78,7 +82,7 @@ float Graphics::TEXTWIDTH(std::string_view text) {
 }
 
 void Graphics::DISC(float x, float y, float r) {
-    if (r == 0) return;
+    if (r == 0 || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(r)) return;
     list_.discs.push_back(
         {originX_ + x, originY_ + y, std::fabs(r), r < 0, static_cast<std::uint8_t>(colour_)});
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace fd {
 namespace {
@@ -122,6 +124,27 @@ TEST(Graphics, DiscsAndCellTexts) {
     EXPECT_EQ(l.texts[0].text, "VELOCITY VECTORS");
     EXPECT_EQ(l.texts[0].colour, 14);
     EXPECT_EQ(l.texts[1].text, "Strik");
+}
+
+}  // namespace
+}  // namespace fd
+
+namespace fd {
+namespace {
+
+TEST(Graphics, NonFiniteCoordinatesAreLeftOut) {
+    NoPlotScreen screen;
+    Graphics g(screen);
+    g.GRSTART();
+    const float inf = std::numeric_limits<float>::infinity();
+    g.PLOTPEN(0, 0, PEN_MOVE);
+    g.PLOTPEN(inf, 1, PEN_DRAW);
+    g.PLOTPEN(2, 2, PEN_DRAW);  // from an infinite pen: left out too
+    g.PLOTPEN(3, 3, PEN_DRAW);
+    g.DISC(std::nanf(""), 0, 0.1f);
+    ASSERT_EQ(g.list().segments.size(), 1u);
+    EXPECT_FLOAT_EQ(g.list().segments[0].x0, 2.0f);
+    EXPECT_TRUE(g.list().discs.empty());
 }
 
 }  // namespace
