@@ -22,7 +22,25 @@ namespace {
 
 constexpr std::size_t NAME_BUFFER = 80;
 
-void message(Windows& w, const std::string& text) { MESSAGE(w, {text}, true, MSGWIN); }
+void message(Windows& w, const std::string& text) { MESSAGE(w, wrapText(text), true, MSGWIN); }
+
+// What the user learns of a file that did not read or write: the file, what
+// was not done and why, and that nothing else changed.
+void failure(Windows& w, const std::string& file, const char* notDone, const FatalIoError& e,
+             const char* kept) {
+    std::vector<std::string> lines = wrapText("File [" + file + "] " + notDone + ": " + e.cause() + ".");
+    lines.emplace_back(kept);
+    MESSAGE(w, lines, true, MSGWIN);
+}
+
+// A name keeps no blanks, in the save dialog as in the read dialog, so that
+// a name saved can be typed again to read it back.
+std::string withoutBlanks(std::string_view typed) {
+    std::string name;
+    for (char c : typed)
+        if (c != ' ') name += c;
+    return name;
+}
 
 // LOADFILE and SAVEFILE hold 12 characters: a longer name would open another
 // file than the one chosen, so it is refused.
@@ -42,8 +60,15 @@ void readFlowField(Windows& w, SolverState& s) {
         return;
     }
     if (!fitsName12(w, name)) return;
+    const Name12 before = s.report.LOADFILE;
     s.report.LOADFILE.assign(name);
-    INFIELD(s);
+    try {
+        INFIELD(s);  // checks the whole file before it changes anything
+    } catch (const FatalIoError& e) {
+        s.report.LOADFILE = before;
+        failure(w, name, "was not read", e, "The current solution is kept.");
+        return;
+    }
     message(w, "Flow field read in... ");
 }
 
@@ -55,12 +80,19 @@ void saveFlowField(Windows& w, SolverState& s) {
     std::string typed;
     if (INPUTCHR(w, FNAMEWIN, typed, NAME_BUFFER)) return;  // ESC: nothing is saved
     con.CURSOFF();
-    const std::string_view name = trimRight(typed);
+    const std::string name = withoutBlanks(typed);
+    const Name12 before = s.report.SAVEFILE;
     if (!name.empty()) {
         if (!fitsName12(w, name)) return;
         s.report.SAVEFILE.assign(name);
     }
-    OUTFIELD(s);
+    try {
+        OUTFIELD(s);  // through a temporary file: a failed save leaves the old one
+    } catch (const FatalIoError& e) {
+        s.report.SAVEFILE = before;
+        failure(w, e.file(), "was not saved", e, "An old file of that name is left as it was.");
+        return;
+    }
     message(w, "Flow field saved... ");
 }
 
@@ -95,13 +127,15 @@ std::string baseName(std::string_view line) {
 }
 
 // Writes the chosen variable's files with a confirmation line after each;
-// false when one could not be written (the rest are not tried).
+// false when one could not be written (the user is told which and why, and
+// the rest are not tried).
 bool writeVariable(Windows& w, const SolverState& s, int choice, const std::string& base) {
     for (DataKind kind : kindsOf(choice)) {
         const std::string ext = dataExtension(kind);
         try {
             writeDataFile(s, kind, base + ext);
-        } catch (const FatalIoError&) {
+        } catch (const FatalIoError& e) {
+            failure(w, base + ext, "was not created", e, "An old file of that name is left as it was.");
             return false;
         }
         w.out(INPUTWIN).free("File [" + base + padRight(ext, 4) + "] created.");

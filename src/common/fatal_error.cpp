@@ -4,13 +4,18 @@ namespace fd {
 
 namespace {
 
-std::string compose(const std::string& routine, const std::string& file, const std::string& cause,
-                    int line, const std::string& field) {
-    std::string m = "fluxdesk: " + routine + ": " + file;
+std::string where(const std::string& file, const std::string& cause, int line,
+                  const std::string& field) {
+    std::string m = file;
     if (line > 0) m += " line " + std::to_string(line);
     if (!field.empty()) m += " (" + field + ")";
     m += ": " + cause;
     return m;
+}
+
+std::string compose(const std::string& routine, const std::string& file, const std::string& cause,
+                    int line, const std::string& field) {
+    return "fluxdesk: " + routine + ": " + where(file, cause, line, field);
 }
 
 }  // namespace
@@ -23,5 +28,7 @@ FatalIoError::FatalIoError(std::string routine, std::string file, std::string ca
       cause_(std::move(cause)),
       line_(line),
       field_(std::move(field)) {}
+
+std::string FatalIoError::detail() const { return where(file_, cause_, line_, field_); }
 
 }  // namespace fd

@@ -22,6 +22,9 @@ public:
 
     // "fluxdesk: INPUT: PROB.INP line 27 (NI): "4x" is not an integer"
     std::string message() const { return what(); }
+    // The message without "fluxdesk: ROUTINE: ", for a message window:
+    // "PROB.INP line 27 (NI): "4x" is not an integer"
+    std::string detail() const;
 
 private:
     std::string routine_, file_, cause_;

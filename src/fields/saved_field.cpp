@@ -138,6 +138,15 @@ std::string checkCounterRecord(std::string_view r, bool steady, LoadedField& lf)
     return "";
 }
 
+// The coordinates, the coefficients and every loop come from the problem, so
+// a field of another grid would be read against the wrong nodes.
+std::string checkSameGrid(const LoadedField& lf, const GridBlock& g) {
+    if (lf.NI == g.NI && lf.NJ == g.NJ) return "";
+    return "the file holds a " + std::to_string(lf.NI) + " x " + std::to_string(lf.NJ) +
+           " field; the problem has " + std::to_string(g.NI) + " x " + std::to_string(g.NJ) +
+           " nodes";
+}
+
 std::string checkFieldRecords(const LoadedField& lf) {
     const std::size_t want = 4u * static_cast<std::size_t>(lf.NI * lf.NJ);
     for (std::size_t k = 1; k < lf.records.size(); ++k) {
@@ -165,6 +174,7 @@ std::string checkLoadedField(std::string_view b, const SolverState& s, LoadedFie
     std::string wrong = checkSignature(b);
     if (wrong.empty()) wrong = splitRecords(b.substr(1), 1 + FIELD_RECORDS, lf.records);
     if (wrong.empty()) wrong = checkCounterRecord(lf.records[0], s.time.STEADY, lf);
+    if (wrong.empty()) wrong = checkSameGrid(lf, s.grid);
     if (wrong.empty()) wrong = checkFieldRecords(lf);
     if (wrong.empty()) {
         wrong = s.time.STEADY ? checkCounterSum(s.iter.MAXIT, lf.counter, "MAXIT", "ITER")

@@ -13,11 +13,26 @@ void showCentred(Windows& w, int window, const WinGeom& g, const std::vector<std
     for (const std::string& l : lines)
         longest = std::max(longest, static_cast<int>(trimRight(l).size()));
     const int indent = std::max(0, (W - longest) / 2);
+    const std::size_t room = static_cast<std::size_t>(std::max(0, g.innerWidth() - indent));
     w.CLRWIN(window);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         w.WINCURS(window, static_cast<int>(i) + 1, indent);
-        w.WINPUTS(window, lines[i]);
+        w.WINPUTS(window, std::string_view(lines[i]).substr(0, room));
     }
+}
+
+std::vector<std::string> wrapText(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    width = std::max<std::size_t>(width, 1);
+    text = trimRight(text);
+    while (!text.empty()) {
+        std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
+        if (cut == std::string_view::npos || cut == 0) cut = std::min(width, text.size());
+        lines.emplace_back(trimRight(text.substr(0, cut)));
+        text = text.substr(cut);
+        while (text.starts_with(' ')) text.remove_prefix(1);
+    }
+    return lines;
 }
 
 void MESSAGE(Windows& w, const std::vector<std::string>& lines, bool wait, int window) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "app/app_menus.hpp"
 #include "common/format.hpp"
@@ -36,6 +37,13 @@ protected:
         const std::string row = padRight(blanks(indent) + text, 60);
         for (const Screen& shot : dev.shots)
             if (textOf(shot, 8, 10, 69) == row) return true;
+        return false;
+    }
+    // Some wait shows the text on one of MSGWIN's rows.
+    bool messageHas(const std::string& text) const {
+        for (const Screen& shot : dev.shots)
+            for (int r = 7; r <= 12; ++r)
+                if (textOf(shot, r, 10, 69).find(text) != std::string::npos) return true;
         return false;
     }
     // INPUTWIN: inner rows 5-19, columns 6-74.
@@ -114,6 +122,7 @@ TEST_F(FileMenu, SavingUnderATypedNameKeepsThatName) {
     run();
     EXPECT_EQ(s.report.SAVEFILE.full(), "RUN2.SAV    ");
     SolverState back;
+    INPUT(back, SMALL12);
     back.report.LOADFILE = "RUN2.SAV";
     INFIELD(back);
     EXPECT_EQ(back.fld.U(3, 4), s.fld.U(3, 4));
@@ -193,11 +202,60 @@ TEST_F(FileMenu, ABlankBaseNameWritesNothingAndAsksForTheVariableAgain) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 
-TEST_F(FileMenu, AFileThatCannotBeWrittenGoesBackToTheVariableSilently) {
-    dev.text("v").text("u").text("nodir/RUN\r").text("e").text("m");
+TEST_F(FileMenu, AFileThatCannotBeCreatedIsNamedAndTheVariableAskedAgain) {
+    dev.text("v").text("u").text("nodir/RUN\r").key(keycode::ENTER).text("e").text("m");
     run();
     EXPECT_TRUE(fs::is_empty(dir.path()));
-    EXPECT_EQ(dev.beeps(), 0);
+    EXPECT_TRUE(messageHas("File [nodir/RUN.VEL] was not created: cannot create: No"));
+    EXPECT_TRUE(messageHas("such file or directory."));
+    EXPECT_TRUE(messageHas("An old file of that name is left as it was."));
+}
+
+// A save that fails: the message says why, the old file and the state stay,
+// and the menu goes on.
+TEST_F(FileMenu, ASaveThatCannotBeDoneLeavesTheOldFileAndTheName) {
+    OUTFIELD(s);  // PHIDAT., the file a failed save must not harm
+    const std::string old = readBytes("PHIDAT.");
+    fs::create_directory("dirsave");
+    std::ofstream("plain") << "not a folder";
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"dirsave\r", "File [dirsave] was not saved: cannot replace the file: Is"},
+        {"plain/X.SAV\r", "File [plain/X.SAV] was not saved: cannot create: Not a"},
+        {"PROB.INP\r", "File [PROB.INP] was not saved: exists and is not a saved"},
+    };
+    std::ofstream("PROB.INP") << "my problem";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dev.text("s").text(c.typed).key(keycode::ENTER).text("m");
+        run();
+        EXPECT_TRUE(messageHas(c.shown));
+        EXPECT_TRUE(messageHas("An old file of that name is left as it was."));
+        EXPECT_EQ(s.report.SAVEFILE.full(), "PHIDAT.     ");
+        dev.shots.clear();
+    }
+    EXPECT_TRUE(fs::is_directory("dirsave"));
+    EXPECT_TRUE(fs::is_empty("dirsave"));
+    EXPECT_EQ(readBytes("plain"), "not a folder");
+    EXPECT_EQ(readBytes("PROB.INP"), "my problem");
+    EXPECT_EQ(readBytes("PHIDAT."), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 4);  // no temporary left
+}
+
+// Blanks typed into a name are not kept, as in the read dialog, so the
+// name saved is the name that reads it back.
+TEST_F(FileMenu, BlanksTypedInTheSaveNameAreNotKept) {
+    dev.text("s").text("my file\r").key(keycode::ENTER).text("m");
+    run();
+    EXPECT_EQ(s.report.SAVEFILE.full(), "myfile      ");
+    EXPECT_TRUE(fs::exists("myfile"));
+    dev.shots.clear();
+    dev.text("r").text("my file\r").key(keycode::ENTER).text("m");
+    run();
+    EXPECT_EQ(s.report.LOADFILE.full(), "myfile      ");
+    EXPECT_TRUE(messageShown("Flow field read in... "));
 }
 
 // The whole program: the main menu's File Utils opens the File menu.

@@ -151,6 +151,24 @@ TEST(Headless, FailuresExitOne) {
     EXPECT_FALSE(fs::exists("RESULT."));
 }
 
+// The field of a 10 x 12 run continued with NI = 12: refused with both
+// sizes, before the report or any other file is touched.
+TEST(Headless, ContinuingAFieldOfAnotherGridEndsWithBothSizes) {
+    ScratchDir dir;
+    copyProblem(SMALL12, {{27, "10"}, {128, "T"}, {61, "2"}});
+    ASSERT_EQ(runFluxdesk({"--solve"}).status, 3);
+    const std::string field = readFile("PHIDAT.");
+    const std::string report = readFile("RESULT.");
+    copyProblem(SMALL12, {{128, "T"}});
+    const test::RunResult r = runFluxdesk({"--solve", "--continue"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "fluxdesk: INFIELD: PHIDAT.: the file holds a 10 x 12 field; the problem has 12 x 12 "
+              "nodes\n");
+    EXPECT_EQ(readFile("PHIDAT."), field);
+    EXPECT_EQ(readFile("RESULT."), report);
+}
+
 TEST(CommandLine, TheFirstArgumentNotUnderstoodIsNamed) {
     ScratchDir dir;
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {

@@ -139,6 +139,8 @@ TEST_F(SavedField, ShortHeadersAreLoaded) {
         b += recordTrailer(50);
     }
     writeBytes("PHIDAT.", b);
+    s.grid.NI = 3;  // the problem of that field
+    s.grid.NJ = 4;
     INFIELD(s);
     EXPECT_EQ(s.grid.NI, 3);
     EXPECT_EQ(s.grid.NJ, 4);
@@ -176,6 +178,10 @@ TEST_F(SavedField, DamagedOrForeignFilesAreRefusedWholesale) {
         {craftedFile(word(12) + word(0) + word(1), 7, 0),
          "grid 12 x 0 in record 1 is outside 1..48"},
         {craftedFile(transient, 7, 144), "record 1 holds 16 bytes, 12 expected for a steady run"},
+        {craftedFile(word(10) + word(12) + word(1), 7, 120),
+         "the file holds a 10 x 12 field; the problem has 12 x 12 nodes"},
+        {craftedFile(word(12) + word(48) + word(1), 7, 12 * 48),
+         "the file holds a 12 x 48 field; the problem has 12 x 12 nodes"},
         {craftedFile(word(12) + word(12) + word(1), 7, 132),
          "record 2 holds 528 bytes, 576 expected for a 12 x 12 grid"},
         {craftedFile(word(12) + word(12) + word(1), 6, 144), "file ends before record 8"},
