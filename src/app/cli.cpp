@@ -28,7 +28,8 @@ void printHelp() {
         "  --solve      solve the PROB.INP of the current directory without the\n"
         "               screens; progress on standard output, Ctrl-C stops.\n"
         "               Exit status 0 converged, 3 convergence warning written,\n"
-        "               130 stopped, 1 error\n"
+        "               4 diverged (no field or data files written), 130 stopped,\n"
+        "               1 error\n"
         "  --solve --continue\n"
         "               read the saved field LOADFILE first and continue that\n"
         "               run, appending to its report\n",

@@ -21,6 +21,7 @@ namespace fd {
 namespace {
 
 constexpr int EXIT_WARNED = 3;
+constexpr int EXIT_DIVERGED = 4;
 constexpr int EXIT_INTERRUPTED = 130;
 
 // Each progress line on a line of its own; Ctrl-C asks the solver to stop.
@@ -66,6 +67,7 @@ int runHeadlessSolve(bool continueRun) {
     const SolveOutcome outcome = CONTRO(*s, problem, files, progress);
     std::fflush(stdout);
     if (outcome.interrupted) return EXIT_INTERRUPTED;
+    if (outcome.diverged) return EXIT_DIVERGED;
     return outcome.warned ? EXIT_WARNED : 0;
 }
 

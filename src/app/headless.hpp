@@ -8,7 +8,8 @@
 namespace fd {
 
 // Exit status: 0 converged, 3 finished with the convergence warning,
-// 130 stopped by Ctrl-C, 1 grid too large. A FatalIoError passes through.
+// 4 diverged (no saved field or data files written), 130 stopped by Ctrl-C,
+// 1 grid too large. A FatalIoError passes through.
 int runHeadlessSolve(bool continueRun);
 
 }  // namespace fd

@@ -16,10 +16,14 @@ SolveOutcome CONTRO(SolverState& s, ProblemHooks& problem, FieldFiles& files, Pr
         // Time step: advance the clock and keep the previous level (transient).
         beginTimeStep(run);
 
-        // Iteration loop, each pass ending with the convergence test.
-        if (iterateTimeStep(run) == StepEnd::Interrupted) {
+        // Iteration loop, each pass ending with the convergence test. A stop
+        // or a divergence ends the solve here: no end-of-solve files.
+        const StepEnd end = iterateTimeStep(run);
+        if (end == StepEnd::Interrupted || end == StepEnd::Diverged) {
             run.report->close();
-            return {.interrupted = true, .warned = run.warned};
+            return {.interrupted = end == StepEnd::Interrupted,
+                    .warned = run.warned,
+                    .diverged = end == StepEnd::Diverged};
         }
 
         // End of the time step: monitoring and the step's printout.

@@ -10,6 +10,7 @@ namespace fd {
 struct SolveOutcome {
     bool interrupted = false;  // stopped by the user (ESC, Ctrl-C)
     bool warned = false;       // some time step ended without meeting SORMAX
+    bool diverged = false;     // stopped at an iteration that left a value not finite
 };
 
 SolveOutcome CONTRO(SolverState& s, ProblemHooks& problem, FieldFiles& files, Progress& progress);

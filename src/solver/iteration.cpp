@@ -1,6 +1,8 @@
 // One pass of the iteration loop: the equations in their fixed order, the
-// residual normalisation, the report and window lines, the stop poll, the
-// convergence test and the periodic printout.
+// residual normalisation, the report and window lines, the divergence test,
+// the stop poll, the convergence test and the periodic printout.
+#include <cmath>
+
 #include "solver/equations.hpp"
 #include "solver/progress_lines.hpp"
 #include "solver/solve_run.hpp"
@@ -28,6 +30,17 @@ void normaliseResiduals(IterBlock& it) {
     it.RESUMOM /= it.NORMUMOM;
     it.RESVMOM /= it.NORMVMOM;
     it.RESENER /= it.NORMENER;
+}
+
+// The residuals and the values at the monitoring node: once one of them is
+// NaN or infinite, no later iteration can bring the solution back.
+bool diverged(const SolverState& s) {
+    const IterBlock& it = s.iter;
+    const int i = s.report.IMON, j = s.report.JMON;
+    for (float v : {it.RESMASS, it.RESUMOM, it.RESVMOM, it.RESENER, s.fld.U(i, j), s.fld.V(i, j),
+                    s.fld.P(i, j), s.fld.T(i, j)})
+        if (!std::isfinite(v)) return true;
+    return false;
 }
 
 StepEnd convergence(SolveRun& run) {
@@ -63,6 +76,12 @@ StepEnd iterateTimeStep(SolveRun& run) {
         normaliseResiduals(s.iter);
         run.report->line(iterationLine(s));
         run.toWindow(progressLines(s));
+        if (diverged(s)) {
+            const Lines stop = divergedLines(s.iter.ITER);
+            run.toReport(stop);
+            run.toWindow(stop);
+            return StepEnd::Diverged;
+        }
         if (run.progress.stopRequested()) return StepEnd::Interrupted;
         end = convergence(run);
         run.usrout(2);

@@ -38,4 +38,9 @@ Lines warningLines() {
     return {"", " *** WARNING ***", " CONVERGENCE CRITERION NOT SATISFIED AFTER MAXIT ITERATIONS", ""};
 }
 
+Lines divergedLines(int ITER) {
+    return {"", " Solution diverged at iteration " + std::to_string(ITER) + ".",
+            " The saved field and the data files were not written.", ""};
+}
+
 }  // namespace fd

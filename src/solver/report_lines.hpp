@@ -20,5 +20,8 @@ Lines residualHeader(int IMON, int JMON);
 std::string iterationLine(const SolverState& s);
 Lines timeStepLines(int STEP, float TIME);
 Lines warningLines();
+// A solve stopped at the first iteration that left a residual or a monitored
+// value not finite: nothing of it replaces the files of a good solution.
+Lines divergedLines(int ITER);
 
 }  // namespace fd

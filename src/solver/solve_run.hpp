@@ -27,7 +27,7 @@ struct SolveRun {
     void usrout(int stage);
 };
 
-enum class StepEnd { Continue, Converged, Exhausted, Interrupted };
+enum class StepEnd { Continue, Converged, Exhausted, Interrupted, Diverged };
 
 // n is a multiple of a print interval (at least 1: the problem file and
 // the Problem menu both enforce it).

@@ -151,6 +151,32 @@ TEST(Headless, FailuresExitOne) {
     EXPECT_FALSE(fs::exists("RESULT."));
 }
 
+// A good run's files, then the same case with relaxation factors of 1.9:
+// it diverges, says so, exits with 4 and leaves the good files as they were.
+TEST(Headless, ADivergedSolveWritesNoResultsOverGoodOnes) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("200", "1.0E-3"));
+    ASSERT_EQ(runFluxdesk({"--solve"}).status, 0);
+    const char* kept[] = {"PHIDAT.", "RESULT.CF", "RESULT.VEL", "RESULT.PRS", "RESULT.TMP"};
+    std::vector<std::string> good;
+    for (const char* f : kept) good.push_back(readFile(f));
+
+    std::map<int, std::string> diverging = settings("200", "1.0E-3");
+    for (int n : {74, 76, 78}) diverging[n] = "1.9";  // URFU, URFV, URFP
+    copyProblem(SMALL12, diverging);
+    const test::RunResult r = runFluxdesk({"--solve"});
+    EXPECT_EQ(r.status, 4) << r.err;
+    EXPECT_EQ(r.err, "");
+    const Lines out = splitLf(r.out);
+    ASSERT_GE(out.size(), 3u);
+    const Lines tail(out.end() - 3, out.end());
+    EXPECT_EQ(tail[0].rfind(" Solution diverged at iteration ", 0), 0u) << tail[0];
+    EXPECT_EQ(tail[1], " The saved field and the data files were not written.");
+    const Lines report = readCrLfLines("RESULT.");
+    EXPECT_EQ(countStarting(report, " Solution diverged at iteration "), 1u);
+    for (std::size_t k = 0; k < good.size(); ++k) EXPECT_EQ(readFile(kept[k]), good[k]) << kept[k];
+}
+
 // The field of a 10 x 12 run continued with NI = 12: refused with both
 // sizes, before the report or any other file is touched.
 TEST(Headless, ContinuingAFieldOfAnotherGridEndsWithBothSizes) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,61 @@ TEST(Contro, StopRequestDuringTheFirstIteration) {
     EXPECT_TRUE(std::equal(report.begin(), report.end(), after.begin()));
     EXPECT_EQ(after.back(), "FINAL");
     EXPECT_EQ(next.files.log, (Lines{"OUTFIELD", "0:RESULT.VEL"}));
+}
+
+// PROPS, called after every iteration with INPRO, puts a value that is not
+// finite into the state from a chosen iteration on.
+struct SpoilingHooks : LoggingHooks {
+    int from = 0;
+    std::function<void(SolverState&)> spoil;
+    void PROPS(SolverState& s) override {
+        LoggingHooks::PROPS(s);
+        if (s.iter.ITER >= from) spoil(s);
+    }
+};
+
+TEST(Contro, TheFirstIterationNotFiniteEndsTheSolveWithoutFiles) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<const char*, std::function<void(SolverState&)>> cases[] = {
+        {"RESMASS NaN", [&](SolverState& s) { s.iter.RESMASS = nan; }},
+        {"RESUMOM infinite", [&](SolverState& s) { s.iter.RESUMOM = inf; }},
+        {"RESVMOM NaN", [&](SolverState& s) { s.iter.RESVMOM = nan; }},
+        {"RESENER -infinite", [&](SolverState& s) { s.iter.RESENER = -inf; }},
+        {"U at the monitoring node", [&](SolverState& s) { s.fld.U(2, 2) = nan; }},
+        {"V at the monitoring node", [&](SolverState& s) { s.fld.V(2, 2) = inf; }},
+        {"P at the monitoring node", [&](SolverState& s) { s.fld.P(2, 2) = nan; }},
+        {"T at the monitoring node", [&](SolverState& s) { s.fld.T(2, 2) = -inf; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        ScratchDir dir;
+        SolverState s = offState(8.0f, 1.0f, 1.0f, 100);
+        s.prop.INPRO = true;
+        s.report.IMON = s.report.JMON = 2;
+        s.report.SAVEFIELD = s.report.WRITEVEL = s.report.WRITEPRS = s.report.WRITETMP = true;
+        SpoilingHooks hooks;
+        hooks.from = 3;
+        hooks.spoil = spoil;
+        LoggingFiles files;
+        ScriptedProgress progress;
+        const SolveOutcome outcome = CONTRO(s, hooks, files, progress);
+        EXPECT_TRUE(outcome.diverged);
+        EXPECT_FALSE(outcome.interrupted);
+        EXPECT_EQ(s.iter.ITER, 3);
+        EXPECT_TRUE(files.log.empty());
+        // No monitoring after the iteration that diverged, no end of solve.
+        EXPECT_EQ(std::count(hooks.log.begin(), hooks.log.end(), "USROUT2"), 2);
+        EXPECT_EQ(std::count(hooks.log.begin(), hooks.log.end(), "USROUT4"), 0);
+        const Lines stop = {"", " Solution diverged at iteration 3.",
+                            " The saved field and the data files were not written.", ""};
+        const Lines report = readCrLfLines("RESULT.");
+        ASSERT_GE(report.size(), 5u);
+        EXPECT_EQ(Lines(report.end() - 4, report.end()), stop);
+        EXPECT_EQ(report[report.size() - 5].substr(0, 4), "   3");  // the iteration's line first
+        ASSERT_GE(progress.lines.size(), 4u);
+        EXPECT_EQ(Lines(progress.lines.end() - 4, progress.lines.end()), stop);
+    }
 }
 
 TEST(Contro, NewRunClearsFieldsAndSetsUniformProperties) {
