@@ -4,7 +4,7 @@
 
 namespace fd {
 
-PlotFrame frameSize(const SolverState& s, float XL, float XR, float YB, float YT) {
+PlotFrame analogyFrame(const SolverState& s, float XL, float XR, float YB, float YT) {
     PlotFrame f{FRAME_W, FRAME_H, 0, 0};
     const float analogy = s.plotopt.ANALOGY;
     if (analogy <= 1.0f)
@@ -13,6 +13,11 @@ PlotFrame frameSize(const SolverState& s, float XL, float XR, float YB, float YT
         f.W = FRAME_W / analogy;
     f.SX = f.W / (XR - XL);
     f.SY = f.H / (YT - YB);
+    return f;
+}
+
+PlotFrame frameSize(const SolverState& s, float XL, float XR, float YB, float YT) {
+    PlotFrame f = analogyFrame(s, XL, XR, YB, YT);
     if (s.plotopt.PROPAXES) {
         const float scale = std::min(f.SX, f.SY);
         f.SX = f.SY = scale;

@@ -20,4 +20,8 @@ struct PlotFrame {
 // the world range.
 PlotFrame frameSize(const SolverState& s, float XL, float XR, float YB, float YT);
 
+// The same frame by the ANALOGY rule alone, whatever PROPAXES says (the
+// profile plot).
+PlotFrame analogyFrame(const SolverState& s, float XL, float XR, float YB, float YT);
+
 }  // namespace fd

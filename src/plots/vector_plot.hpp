@@ -1,0 +1,16 @@
+// The velocity vector plot: one arrow per scalar node of the zoom window,
+// coloured by speed class, with the legend of the speed ranges. Reads U, V,
+// the grid (metres) and the plot settings from the state; draws in plot
+// units through the device.
+#pragma once
+
+#include "plots/graphics.hpp"
+#include "solver/state.hpp"
+
+namespace fd {
+
+// ESC while the arrows are drawn ends the plot at once, without the legend
+// and without waiting for a key.
+void PLOTVECTR(Graphics& g, SolverState& s);
+
+}  // namespace fd

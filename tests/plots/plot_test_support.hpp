@@ -1,0 +1,56 @@
+// Small states and a recording plot screen for the plot tests. The screen
+// notes the number of segments at every ESC poll (one poll per arrow, so the
+// segments between two polls are one arrow), answers ESC at a chosen poll
+// and counts the waits for a key.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "plots/graphics.hpp"
+#include "solver/state.hpp"
+#include "solver/test_states.hpp"
+
+namespace fd::test {
+
+struct PollScreen : NoPlotScreen {
+    int escAtPoll = 0;  // 1-based poll that answers ESC; 0 never
+    std::vector<std::size_t> polls;
+    int waits = 0;
+    bool escHit(const DisplayList& list) override {
+        polls.push_back(list.segments.size());
+        return static_cast<int>(polls.size()) == escAtPoll;
+    }
+    void waitKey(const DisplayList&) override { ++waits; }
+};
+
+// A plane grid (see gridState) with the zoom window on its interior, as at
+// start-up.
+inline std::unique_ptr<SolverState> plotState(int NI, int NJ, float hx, float hy) {
+    auto s = gridState(NI, NJ, hx, hy);
+    PlotWindowBlock& w = s->plotwin;
+    w.IMIN = 2;
+    w.IMAX = NI - 1;
+    w.JMIN = 2;
+    w.JMAX = NJ - 1;
+    w.XBL = s->grid.X(2);
+    w.XTR = s->grid.X(NI - 1);
+    w.YBL = s->grid.Y(2);
+    w.YTR = s->grid.Y(NJ - 1);
+    return s;
+}
+
+inline bool hasText(const DisplayList& list, std::string_view text) {
+    for (const PlotCellText& t : list.texts)
+        if (t.text == text) return true;
+    return false;
+}
+
+inline int segmentsOfColour(const DisplayList& list, int colour) {
+    int n = 0;
+    for (const PlotSegment& seg : list.segments) n += seg.colour == colour;
+    return n;
+}
+
+}  // namespace fd::test

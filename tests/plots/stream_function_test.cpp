@@ -1,0 +1,84 @@
+#include "plots/stream_function.hpp"
+
+#include <gtest/gtest.h>
+
+
+#include "solver/geom.hpp"
+
+namespace fd {
+namespace {
+
+// A plane grid with unequal spacings, so each term of the sums counts.
+std::unique_ptr<SolverState> unevenState(int NI, int NJ, bool axisym) {
+    auto s = std::make_unique<SolverState>();
+    s->grid.NI = NI;
+    s->grid.NJ = NJ;
+    s->grid.AXISYM = axisym;
+    for (int i = 1; i <= NI; ++i) s->grid.X(i) = 0.1f * static_cast<float>(i * i);
+    for (int j = 1; j <= NJ; ++j) s->grid.Y(j) = 0.05f * static_cast<float>(j) + 0.01f * static_cast<float>(j * j);
+    GEOM(*s);
+    return s;
+}
+
+constexpr float SENTINEL = 99.0f;
+
+TEST(StreamFunction, UniformUOnAPlaneGridRisesWithTheFaceHeight) {
+    auto s = unevenState(7, 6, false);
+    const float u0 = 1.5f;
+    s->fld.U.fill(u0);
+    streamFunction(*s);
+    const GridBlock& g = s->grid;
+    for (int i = 2; i <= g.NI - 1; ++i)
+        for (int j = 2; j <= g.NJ - 1; ++j)
+            EXPECT_NEAR(s->fld.STRFN(i, j), u0 * (g.YFACE(j + 1) - g.YFACE(2)), 1e-6f) << i << "," << j;
+}
+
+TEST(StreamFunction, TheBottomRowCarriesTheFlowThroughTheFirstCells) {
+    auto s = unevenState(7, 6, false);
+    const float v0 = 0.8f;
+    s->fld.V.fill(v0);
+    streamFunction(*s);
+    const GridBlock& g = s->grid;
+    for (int i = 2; i <= g.NI - 1; ++i)
+        for (int j = 2; j <= g.NJ - 1; ++j)
+            EXPECT_NEAR(s->fld.STRFN(i, j), -v0 * (g.XFACE(i) - g.XFACE(2)), 1e-5f) << i << "," << j;
+}
+
+// The axis is a streamline: V does not enter, and U > 0 gives values of the
+// opposite sign to the plane ones, weighted by the radius.
+TEST(StreamFunction, AxisymmetricValuesHaveTheOppositeSign) {
+    auto s = unevenState(7, 6, true);
+    const float u0 = 1.5f;
+    s->fld.U.fill(u0);
+    s->fld.V.fill(0.3f);
+    streamFunction(*s);
+    const GridBlock& g = s->grid;
+    for (int i = 2; i <= g.NI - 1; ++i) {
+        double psi = 0;
+        for (int j = 2; j <= g.NJ - 1; ++j) {
+            psi -= 0.5 * (double(g.Y(j + 1)) - g.Y(j - 1)) * g.Y(j) * u0;
+            EXPECT_LT(s->fld.STRFN(i, j), 0.0f);
+            EXPECT_NEAR(s->fld.STRFN(i, j), psi, 1e-6) << i << "," << j;
+        }
+    }
+}
+
+TEST(StreamFunction, ThreeColumnsFillColumnTwoOnly) {
+    auto s = unevenState(3, 5, false);
+    s->fld.U.fill(2.0f);
+    s->fld.V.fill(7.0f);  // no bottom-row term is used
+    s->fld.STRFN.fill(SENTINEL);
+    streamFunction(*s);
+    const GridBlock& g = s->grid;
+    for (int i = 1; i <= NMAX; ++i)
+        for (int j = 1; j <= NMAX; ++j) {
+            const bool filled = i == 2 && j >= 2 && j <= g.NJ - 1;
+            if (filled)
+                EXPECT_NEAR(s->fld.STRFN(i, j), 2.0f * (g.YFACE(j + 1) - g.YFACE(2)), 1e-6f);
+            else
+                EXPECT_EQ(s->fld.STRFN(i, j), SENTINEL) << i << "," << j;
+        }
+}
+
+}  // namespace
+}  // namespace fd

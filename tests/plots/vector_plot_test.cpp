@@ -1,0 +1,203 @@
+#include "plots/vector_plot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "plots/finite_values.hpp"
+#include "plots/zoom_window.hpp"
+#include "plots/plot_test_support.hpp"
+
+namespace fd {
+namespace {
+
+using test::PollScreen;
+
+// The segments of arrow k (1-based) of the second pass; every arrow is four
+// segments or none, the first one follows the frame.
+struct Arrow {
+    std::size_t first, end;
+    std::size_t size() const { return end - first; }
+};
+Arrow arrow(const PollScreen& screen, std::size_t k, std::size_t firstSize = 4) {
+    const std::size_t end = screen.polls[k - 1];
+    const std::size_t first = k == 1 ? end - firstSize : screen.polls[k - 2];
+    return {first, end};
+}
+
+constexpr int NI = 6, NJ = 5;
+constexpr float H = 0.1f;
+constexpr int NODES = (NI - 2) * (NJ - 2);
+
+TEST(VectorPlot, UniformFlowGivesEqualArrowsOfOneClassAndTheFullLegend) {
+    auto s = test::plotState(NI, NJ, H, H);
+    const float u0 = 2.0f;
+    s->fld.U.fill(u0);
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+
+    const DisplayList& list = g.list();
+    ASSERT_EQ(screen.polls.size(), static_cast<std::size_t>(NODES));
+    // S = 2 X(IMAX) / (NI UMAX); V never positive, so U decides.
+    const float S = 2.0f * s->grid.X(NI - 1) / (NI * u0);
+    const float SX = 8.0f / (s->grid.X(NI - 1) - s->grid.X(2));
+    for (std::size_t k = 1; k <= screen.polls.size(); ++k) {
+        const Arrow a = arrow(screen, k);
+        ASSERT_EQ(a.size(), 4u) << "arrow " << k;
+        const PlotSegment& shaft = list.segments[a.first];
+        EXPECT_NEAR(shaft.x1 - shaft.x0, S * u0 * SX, 1e-4f);
+        EXPECT_FLOAT_EQ(shaft.y1, shaft.y0);
+        for (std::size_t n = a.first; n < a.end; ++n)
+            EXPECT_EQ(list.segments[n].colour, s->plotcol.CLASSCOL[6]);  // all speeds equal
+    }
+    // The legend: seven sample arrows of four segments, fastest class first.
+    std::vector<int> samples;
+    for (std::size_t n = screen.polls.back(); n < list.segments.size(); ++n)
+        if (list.segments[n].colour != s->plotcol.AXISCOL) samples.push_back(list.segments[n].colour);
+    ASSERT_EQ(samples.size(), 28u);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(samples[4 * k], s->plotcol.CLASSCOL[k]);
+    EXPECT_TRUE(test::hasText(list, "VELOCITY VECTORS"));
+    EXPECT_TRUE(test::hasText(list, "Strike Any Key to Continue ..."));
+    EXPECT_FALSE(test::hasText(list, NONFINITE_NOTE));
+    EXPECT_EQ(screen.waits, 1);
+}
+
+TEST(VectorPlot, VectorScaleZeroGivesPoints) {
+    auto s = test::plotState(NI, NJ, H, H);
+    s->fld.U.fill(1.5f);
+    s->fld.V.fill(-0.5f);
+    s->plotopt.VECSCALE = 0.0f;
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    ASSERT_EQ(screen.polls.size(), static_cast<std::size_t>(NODES));
+    for (std::size_t k = 1; k <= screen.polls.size(); ++k) {
+        const Arrow a = arrow(screen, k);
+        ASSERT_EQ(a.size(), 4u);
+        for (std::size_t n = a.first; n < a.end; ++n) {
+            const PlotSegment& seg = g.list().segments[n];
+            EXPECT_EQ(seg.x0, seg.x1);
+            EXPECT_EQ(seg.y0, seg.y1);
+        }
+    }
+}
+
+TEST(VectorPlot, AWindowWithoutPositiveUTakesTheLengthFactorFromV) {
+    auto s = test::plotState(NI, NJ, H, H);
+    s->fld.U.fill(-1.0f);
+    s->fld.V.fill(0.5f);
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    const float S = 2.0f * s->grid.Y(NJ - 1) / (NJ * 0.5f);
+    const float SX = 8.0f / (s->grid.X(NI - 1) - s->grid.X(2));
+    const float SY = 5.0f / (s->grid.Y(NJ - 1) - s->grid.Y(2));
+    const PlotSegment& shaft = g.list().segments[arrow(screen, 3).first];
+    EXPECT_NEAR(shaft.x1 - shaft.x0, -S * SX, 1e-4f);
+    EXPECT_NEAR(shaft.y1 - shaft.y0, 0.5f * S * SY, 1e-4f);
+}
+
+TEST(VectorPlot, EscAfterTheFirstArrowReturnsAtOnceWithoutLegend) {
+    auto s = test::plotState(NI, NJ, H, H);
+    s->fld.U.fill(1.0f);
+    PollScreen screen;
+    screen.escAtPoll = 1;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    ASSERT_EQ(screen.polls.size(), 1u);
+    EXPECT_EQ(g.list().segments.size(), screen.polls[0]);  // nothing after the arrow
+    EXPECT_EQ(screen.waits, 0);
+    EXPECT_FALSE(test::hasText(g.list(), "Strike Any Key to Continue ..."));
+}
+
+// Row 2 of nodes with speeds (U alone) set per node, row 3 at rest: VMAX 7,
+// VMIN 0, so the class bounds are the whole numbers and most speeds sit on
+// one.
+TEST(VectorPlot, ASpeedOnAClassBoundaryTakesTheLowerClass) {
+    struct Case {
+        float speed;
+        int cls;
+    };
+    const Case cases[] = {{7, 1}, {6.5f, 1}, {6, 2}, {5, 3}, {4, 4},
+                          {3, 5}, {2, 6},    {1, 7}, {0, 7}};
+    const int n = static_cast<int>(std::size(cases));
+    auto s = test::plotState(n + 2, 4, H, H);
+    for (int k = 0; k < n; ++k) s->fld.U(k + 2, 2) = cases[k].speed;
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    ASSERT_EQ(screen.polls.size(), static_cast<std::size_t>(2 * n));
+    for (int k = 0; k < n; ++k) {
+        const Arrow a = arrow(screen, static_cast<std::size_t>(2 * k + 1));
+        ASSERT_EQ(a.size(), 4u);
+        EXPECT_EQ(g.list().segments[a.first].colour, s->plotcol.CLASSCOL[cases[k].cls - 1])
+            << "speed " << cases[k].speed;
+    }
+}
+
+TEST(VectorPlot, AnEmptyWindowShowsTheBareFrameAndWaits) {
+    auto s = test::plotState(NI, NJ, H, H);
+    s->plotwin.IMIN = 4;
+    s->plotwin.IMAX = 3;
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    EXPECT_TRUE(screen.polls.empty());
+    EXPECT_TRUE(test::hasText(g.list(), EMPTY_WINDOW_NOTE));
+    EXPECT_TRUE(test::hasText(g.list(), "VELOCITY VECTORS"));
+    EXPECT_EQ(screen.waits, 1);
+}
+
+// A NaN in U(4,3) touches the arrows of nodes (3,3) and (4,3); the other
+// arrows keep the length factor of the finite values.
+TEST(VectorPlot, NonFiniteValuesAreSkippedAndNoted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float bad : {nan, inf}) {
+        auto s = test::plotState(NI, NJ, H, H);
+        s->fld.U.fill(1.0f);
+        s->fld.U(4, 3) = bad;
+        PollScreen screen;
+        Graphics g(screen);
+        PLOTVECTR(g, *s);
+        ASSERT_EQ(screen.polls.size(), static_cast<std::size_t>(NODES));
+        const float S = 2.0f * s->grid.X(NI - 1) / NI;
+        const float SX = 8.0f / (s->grid.X(NI - 1) - s->grid.X(2));
+        int drawn = 0;
+        for (int i = 2; i <= NI - 1; ++i)
+            for (int j = 2; j <= NJ - 1; ++j) {
+                const std::size_t k = static_cast<std::size_t>((i - 2) * (NJ - 2) + (j - 1));
+                const Arrow a = arrow(screen, k);
+                const bool touches = j == 3 && (i == 3 || i == 4);
+                ASSERT_EQ(a.size(), touches ? 0u : 4u) << i << "," << j;
+                if (touches) continue;
+                ++drawn;
+                const PlotSegment& shaft = g.list().segments[a.first];
+                EXPECT_NEAR(shaft.x1 - shaft.x0, S * SX, 1e-4f);
+                EXPECT_EQ(shaft.colour, s->plotcol.CLASSCOL[6]);
+            }
+        EXPECT_EQ(drawn, NODES - 2);
+        EXPECT_TRUE(test::hasText(g.list(), NONFINITE_NOTE));
+        EXPECT_EQ(screen.waits, 1);
+    }
+}
+
+TEST(VectorPlot, AFieldOfNaNsDrawsNoArrowButEnds) {
+    auto s = test::plotState(NI, NJ, H, H);
+    s->fld.U.fill(std::numeric_limits<float>::quiet_NaN());
+    s->fld.V.fill(std::numeric_limits<float>::quiet_NaN());
+    PollScreen screen;
+    Graphics g(screen);
+    PLOTVECTR(g, *s);
+    ASSERT_EQ(screen.polls.size(), static_cast<std::size_t>(NODES));
+    EXPECT_EQ(screen.polls.front(), screen.polls.back());  // no arrow at all
+    for (const PlotSegment& seg : g.list().segments)
+        EXPECT_EQ(seg.colour, s->plotcol.AXISCOL);  // frame and legend title only
+    EXPECT_TRUE(test::hasText(g.list(), NONFINITE_NOTE));
+    EXPECT_EQ(screen.waits, 1);
+}
+
+}  // namespace
+}  // namespace fd
