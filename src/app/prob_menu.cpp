@@ -1,7 +1,8 @@
 #include "app/prob_menu.hpp"
 
+#include "app/problem_reread.hpp"
 #include "app/solution_params.hpp"
-#include "problem/input.hpp"
+#include "ui/message.hpp"
 #include "ui/prompts.hpp"
 #include "ui/text_editor.hpp"
 #include "ui/window_table.hpp"
@@ -19,9 +20,32 @@ bool confirmReset(Windows& w, const SolverState& s) {
                 {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
 }
 
-void resetProblem(SolverState& s) {
-    INPUT(s, PROBLEM_FILE);
+// True when the file read and passed every check: the state now holds its
+// problem and the next solve is a new run. Otherwise the message says why
+// and nothing changed.
+bool resetProblem(Windows& w, SolverState& s) {
+    ProblemReread next = rereadProblem(s, PROBLEM_FILE);
+    if (!next.state) {
+        MESSAGE(w, next.refusal, true, MSGWIN);
+        return false;
+    }
+    s = *next.state;
     restartProblem(s);
+    return true;
+}
+
+bool editAgain(Windows& w) {
+    return YORN(w, {"Edit PROB.INP again ? "}, {"[ Yes ]", "[ No  ]"}, SELWIN) == 1;
+}
+
+// The file is read again also when the editor was left without saving. An
+// edit that does not read can be mended at once; No keeps the current
+// problem and leaves the file as edited.
+void alterProblem(Windows& w, SolverState& s) {
+    do {
+        if (!EDITFILE(w, PROBLEM_FILE, EDITWIN)) return;  // it could not be opened
+        if (resetProblem(w, s)) return;
+    } while (editAgain(w));
 }
 
 }  // namespace
@@ -41,12 +65,10 @@ void PROBMENU(Windows& w, SolverState& s) {
         con.RESTSCR(saved);
         switch (MENU(w, "Problem Menu", PROB_MENU, true, SUBMENUWIN)) {
             case PROB_RESET:
-                if (confirmReset(w, s)) resetProblem(s);
+                if (confirmReset(w, s)) resetProblem(w, s);
                 break;
             case PROB_ALTER:
-                if (!confirmReset(w, s)) break;
-                EDITFILE(w, PROBLEM_FILE, EDITWIN);
-                resetProblem(s);  // also when the editor was left without saving
+                if (confirmReset(w, s)) alterProblem(w, s);
                 break;
             case PROB_PARAMS: changeSolutionParams(w, s); break;
             case PROB_SUMMARY: break;  // the sketch needs the graphics screen, not there yet

@@ -7,15 +7,14 @@
 #include "fields/saved_field.hpp"
 
 #include <bit>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "common/fatal_error.hpp"
+#include "common/file_in.hpp"
 #include "common/file_out.hpp"
 #include "fields/record_frame.hpp"
 
@@ -84,8 +83,8 @@ std::string savedFieldBytes(const SolverState& s) {
 
 // Up to limit bytes of the file; raises when it cannot be opened.
 std::string readFile(const std::string& path, const char* routine, std::size_t limit) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FatalIoError(routine, path, std::string("cannot open: ") + std::strerror(errno));
+    std::ifstream in;
+    openRegularFile(in, path, routine);
     std::string b(limit, '\0');
     in.read(b.data(), static_cast<std::streamsize>(limit));
     b.resize(static_cast<std::size_t>(in.gcount()));

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "common/fatal_error.hpp"
+#include "common/file_in.hpp"
 #include "common/numparse.hpp"
 
 namespace fd {
@@ -43,9 +44,7 @@ bool numberOutOfRange(std::string_view item) {
 }  // namespace
 
 ProbLines::ProbLines(std::string path) : path_(std::move(path)) {
-    in_.open(path_, std::ios::binary);
-    if (!in_)
-        throw FatalIoError("INPUT", path_, std::string("cannot open: ") + std::strerror(errno));
+    openRegularFile(in_, path_, "INPUT");
 }
 
 void ProbLines::fail(int n, const char* field, const std::string& cause) const {

@@ -1,18 +1,17 @@
 #include "ui/edit_lines.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "common/fatal_error.hpp"
+#include "common/file_in.hpp"
 #include "common/file_out.hpp"
 #include "ui/trim.hpp"
 
 namespace fd {
 
 EditLines readEditLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FatalIoError("EDITFILE", path, std::string("cannot open: ") + std::strerror(errno));
+    std::ifstream in;
+    openRegularFile(in, path, "EDITFILE");
     EditLines lines;
     std::string line;
     while (lines.size() < EDIT_MAX_LINES && std::getline(in, line)) {

@@ -110,7 +110,9 @@ bool save(Windows& w, const std::string& path, const EditLines& lines) {
         writeEditLines(path, lines);
         return true;
     } catch (const FatalIoError& e) {
-        MESSAGE(w, {"File [" + path + "] not saved:", e.cause().substr(0, 58)}, true, MSGWIN);
+        std::vector<std::string> lines{"File [" + path + "] not saved:"};
+        for (std::string& l : wrapText(e.cause())) lines.push_back(std::move(l));
+        MESSAGE(w, lines, true, MSGWIN);
         w.console().CURSON();
         return false;
     }
@@ -118,12 +120,18 @@ bool save(Windows& w, const std::string& path, const EditLines& lines) {
 
 }  // namespace
 
-void EDITFILE(Windows& w, const std::string& path, int window) {
+bool EDITFILE(Windows& w, const std::string& path, int window) {
     Console& con = w.console();
+    EditLines lines;
+    try {
+        lines = readEditLines(path);
+    } catch (const FatalIoError& e) {
+        MESSAGE(w, wrapText("File [" + path + "] cannot be edited: " + e.cause() + "."), true, MSGWIN);
+        return false;
+    }
     const int shapeBefore = con.screen().cursorShape;
     w.CLRWIN(window);
     con.CURSHAPE(BLOCK_CURSOR);
-    EditLines lines = readEditLines(path);
     showFirstPage(w, window, lines);
     Cursor c{.last = static_cast<int>(lines.size()) - 1};
     c.place(w, window);
@@ -147,6 +155,7 @@ void EDITFILE(Windows& w, const std::string& path, int window) {
     }
     con.CURSOFF();
     con.CURSHAPE(shapeBefore);
+    return true;
 }
 
 void INSERT(Windows& w, int window, EditLines& lines, int L, char ch) {

@@ -15,7 +15,9 @@ namespace fd {
 
 inline constexpr int EDIT_LAST_ROW = 22;  // the window shows rows 0..22
 
-void EDITFILE(Windows& w, const std::string& path, int window);
+// False when the file could not be opened: a message said why and nothing
+// was edited. True when the user left the editor (with or without saving).
+bool EDITFILE(Windows& w, const std::string& path, int window);
 
 // Puts ch into lines[L] at the window cursor's column, shifting the rest
 // right (the 80th character drops off), redraws and moves the cursor on.

@@ -321,24 +321,53 @@ TEST_F(MainProgram, EditProbResetAfterASolveStartsANewRun) {
     EXPECT_EQ(s.time.TIME, 0.0f);
 }
 
-TEST_F(MainProgram, AlterProblemToAGridOver48EndsAfterTheGridCheck) {
+// A grid over 48 typed in the editor is refused like any other rule: the
+// message, the question to edit again, and the program goes on with the
+// problem it had.
+TEST_F(MainProgram, AlterProblemToAGridOver48KeepsTheProblemAndTheProgram) {
     skipSplash();
     dev.text("e").text("a");                                 // Edit Prob, Alter Problem
     for (int k = 0; k < 26; ++k) dev.ext(keycode::DOWN);    // line 27: NI
     dev.ext(keycode::DEL).ext(keycode::DEL).text("49").ext(keycode::F2);
-    dev.text("m").key(keycode::ENTER);                       // Main Menu; Ok to the message
+    dev.key(keycode::ENTER);                                 // Ok to the message
+    dev.ext(keycode::RIGHT).key(keycode::ENTER);             // Edit again? No
+    dev.text("m");                                           // Main Menu
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
     AppMenus app(win);
-    EXPECT_EQ(MAIN(win, s, problem, files, app), 1);
+    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     std::istringstream lines(test::readFile("PROB.INP"));
     std::string line;
     for (int n = 0; n < 27; ++n) std::getline(lines, line);
-    EXPECT_EQ(line, "49            nodes in x\r");
-    EXPECT_EQ(s.grid.NI, 49);
-    const Screen& msg = dev.shots.back();
-    EXPECT_NE(textOf(msg, 8, 10, 69).find("Grid points in X is larger than MAX allowed."),
-              std::string::npos);
-    EXPECT_EQ(dev.row(8), std::string(80, ' '));  // the user's screen is back
+    EXPECT_EQ(line, "49            nodes in x\r");  // the file stays as edited
+    EXPECT_EQ(s.grid.NI, 12);
+    bool shown = false;
+    for (const Screen& shot : dev.shots)
+        shown = shown || textOf(shot, 8, 10, 69).find("Grid points in X is larger than MAX allowed.") !=
+                             std::string::npos;
+    EXPECT_TRUE(shown);
+}
+
+// After a solve, an Alter Problem whose edit does not read, answered No:
+// the next solve continues the same run.
+TEST_F(MainProgram, ARefusedAlterKeepsTheRunForTheNextSolve) {
+    setLine(61, "3");    // MAXIT
+    setLine(63, "0.0");  // SORMAX: the solve ends on MAXIT
+    skipSplash();
+    dev.text("s").pause(10.0).text("x");                    // a solve to its end
+    dev.text("e").text("a").key(keycode::ENTER);            // Edit Prob, Alter Problem, Yes
+    for (int k = 0; k < 26; ++k) dev.ext(keycode::DOWN);
+    dev.ext(keycode::DEL).ext(keycode::DEL).text("4x8").ext(keycode::F2);
+    dev.key(keycode::ENTER).ext(keycode::RIGHT).key(keycode::ENTER);  // Ok, No
+    dev.text("m").text("s").pause(10.0).text("x");          // solve again
+    dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
+    AppMenus app(win);
+    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
+    EXPECT_EQ(dev.keysLeft(), 0u);
+    EXPECT_EQ(s.iter.ITER, 4);  // a continued steady run does one more iteration
+    const std::string report = test::readFile("RESULT.");
+    EXPECT_EQ(report.find("THERMAL BACKWARD STEP PROBLEM"),
+              report.rfind("THERMAL BACKWARD STEP PROBLEM"));  // one run, appended
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "app/solution_params.hpp"
@@ -147,16 +148,117 @@ TEST_F(ProbMenu, AlterLeftWithEscStillRereadsTheFile) {
     EXPECT_TRUE(restarted());
 }
 
-TEST_F(ProbMenu, AnAlteredFileThatCannotBeReadEndsThroughTheFatalPath) {
-    dev.text("a");
-    for (int k = 0; k < 26; ++k) dev.ext(keycode::DOWN);  // line 27: NI
-    dev.text("x").ext(keycode::F2);
-    try {
-        PROBMENU(win, s);
-        ADD_FAILURE() << "PROBMENU returned";
-    } catch (const FatalIoError& e) {
-        EXPECT_EQ(e.message(), "fluxdesk: INPUT: PROB.INP line 27 (NI): \"x12\" is not an integer");
+// Alter Problem with NI typed as 4x8: the message names the line and the
+// rule, and the question to edit again follows it.
+class AlterTypo : public ProbMenu {
+protected:
+    void typo() {
+        dev.text("a").key(keycode::ENTER);                    // Alter Problem, Yes
+        down(26);                                             // line 27: NI
+        dev.ext(keycode::DEL).ext(keycode::DEL).text("4x8").ext(keycode::F2);
+        dev.key(keycode::ENTER);                              // Ok to the message
     }
+    void down(int n) {
+        for (int k = 0; k < n; ++k) dev.ext(keycode::DOWN);
+    }
+    bool messageHas(const std::string& text) const {
+        for (const Screen& shot : dev.shots)
+            for (int r = 7; r <= 12; ++r)
+                if (textOf(shot, r, 10, 69).find(text) != std::string::npos) return true;
+        return false;
+    }
+    // SELWIN: inner rows 7-12, columns 13-66.
+    bool asked(const std::string& text) const {
+        for (const Screen& shot : dev.shots)
+            if (textOf(shot, 8, 13, 66).find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The editor opened: its title shown and the cursor on the first line's
+    // first column, where no other wait leaves it.
+    int editorShown() const {
+        int n = 0;
+        bool inEditor = false;
+        for (const Screen& shot : dev.shots) {
+            const bool start = shot.cursorVisible && shot.cursorRow == 1 && shot.cursorCol == 1 &&
+                               textOf(shot, 0, 1, 78).find("F2 exits with save") != std::string::npos;
+            n += start && !inEditor;
+            inEditor = start;
+        }
+        return n;
+    }
+};
+
+TEST_F(AlterTypo, NoKeepsTheCurrentProblemAndTheFileAsEdited) {
+    calculated();
+    typo();
+    dev.ext(keycode::RIGHT).key(keycode::ENTER).text("m");  // No
+    run();
+    EXPECT_TRUE(messageHas("PROB.INP line 27 (NI): \"4x8\" is not an integer."));
+    EXPECT_TRUE(messageHas("The current problem is kept."));
+    EXPECT_TRUE(asked("Edit PROB.INP again ?"));
+    EXPECT_EQ(editorShown(), 1);
+    EXPECT_FALSE(s.iter.NEWRUN);
+    EXPECT_EQ(s.iter.ITER, 37);
+    EXPECT_EQ(s.coef.DCORU(5, 6), 0.25f);
+    EXPECT_EQ(s.grid.NI, 12);
+    EXPECT_EQ(readCrLfLines("PROB.INP").at(26), "4x8            nodes in x");
+}
+
+TEST_F(AlterTypo, YesReopensTheEditorOnTheEditedFile) {
+    calculated();
+    typo();
+    dev.key(keycode::ENTER);  // Yes: the editor again, from line 1
+    down(26);
+    dev.ext(keycode::DEL).ext(keycode::DEL).ext(keycode::DEL).text("10").ext(keycode::F2);
+    dev.text("m");
+    run();
+    EXPECT_EQ(editorShown(), 2);
+    EXPECT_EQ(readCrLfLines("PROB.INP").at(26), "10            nodes in x");
+    EXPECT_EQ(s.grid.NI, 10);
+    EXPECT_TRUE(restarted());
+}
+
+// Reset after the file was changed outside: every refusal keeps the
+// problem and the calculation, and names the line and the rule.
+TEST_F(ProbMenu, AResetThatDoesNotReadOrCheckKeepsEverything) {
+    const struct {
+        std::map<int, std::string> change;
+        const char* shown;
+    } cases[] = {
+        {{{27, "4x8"}}, "PROB.INP line 27 (NI): \"4x8\" is not an integer."},
+        {{{27, "49"}}, "Grid points in X is larger than MAX allowed."},
+        {{{29, "60"}, {27, "50"}}, "Grid points in X and Y are larger than MAX allowed."},
+        {{{12, "11"}}, "PROB.INP line 12 (JSTEP): 11 is outside 2..NJ-2"},
+        {{{138, ""}}, "PROB.INP line 138 (WRITETMP)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        copyProblem(SMALL12, c.change);
+        calculated();
+        dev.shots.clear();
+        dev.text("r").key(keycode::ENTER).key(keycode::ENTER).text("m");  // Reset, Yes, Ok
+        run();
+        bool shown = false;
+        for (const Screen& shot : dev.shots)
+            for (int r = 7; r <= 12; ++r) shown = shown || textOf(shot, r, 10, 69).find(c.shown) != std::string::npos;
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(s.grid.NI, 12);
+        EXPECT_EQ(s.grid.NJ, 12);
+        EXPECT_EQ(s.iter.ITER, 37);
+        EXPECT_FALSE(s.iter.NEWRUN);
+    }
+}
+
+TEST_F(ProbMenu, AProblemFileThatCannotBeOpenedOpensNoEditor) {
+    fs::remove("PROB.INP");
+    fs::create_directory("PROB.INP");
+    dev.text("a").key(keycode::ENTER).text("m");  // Alter Problem, Ok
+    run();
+    bool shown = false;
+    for (const Screen& shot : dev.shots)
+        shown = shown || textOf(shot, 8, 10, 69).find("File [PROB.INP] cannot be edited:") != std::string::npos;
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(s.grid.NI, 12);
 }
 
 TEST_F(ProbMenu, AlterAnsweredNoOpensNoEditor) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <random>
 
 #include "common/fatal_error.hpp"
@@ -104,6 +106,16 @@ TEST(InputErrors, MissingFile) {
     TempDir dir;
     EXPECT_EQ(failureOf(dir.file("PROB.INP")), "fluxdesk: INPUT: " + dir.file("PROB.INP") +
                                                    ": cannot open: No such file or directory");
+}
+
+// A folder or a device under the name is said to be one, not reported as a
+// file that ends after line 0.
+TEST(InputErrors, ANameThatIsNoRegularFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.file("PROB.INP"));
+    EXPECT_EQ(failureOf(dir.file("PROB.INP")),
+              "fluxdesk: INPUT: " + dir.file("PROB.INP") + ": is a folder, not a file");
+    EXPECT_EQ(failureOf("/dev/null"), "fluxdesk: INPUT: /dev/null: is not a regular file");
 }
 
 TEST(InputErrors, FileEndsEarly) {
