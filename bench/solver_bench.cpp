@@ -3,13 +3,21 @@
 // 48 x 34 grid, set up as a new run would. The counter "allocs" is the
 // number of heap allocations per iteration (it should be 0). Each run starts
 // after one full iteration, so that the pressure correction alone has the
-// coefficients the momentum equations leave behind.
+// coefficients the momentum equations leave behind. BM_IterationOverFloor
+// sets one iteration against the floor of its line solving (sweep_floor.hpp),
+// timed alternately in the same run: the counter "ratio" is the median
+// iteration time over the median floor time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
+
+#include "sweep_floor.hpp"
 
 #include "platform/fpu.hpp"
 #include "problem/init.hpp"
@@ -83,6 +91,61 @@ void BM_CALCV(benchmark::State& st) { run<vOnly>(st); }
 void BM_CALCP(benchmark::State& st) { run<pOnly>(st); }
 void BM_CALCT(benchmark::State& st) { run<tOnly>(st); }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+void BM_Floor(benchmark::State& state) {
+    enableFlushToZero();
+    auto s = exampleCase();
+    StepProblem problem;
+    iterate(*s, problem);
+    auto f = std::make_unique<fdbench::SweepFloor>();
+    fdbench::setUpFloor(*f, *s);
+    for (auto _ : state) {
+        fdbench::sweepFloor(*f);
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_IterationOverFloor(benchmark::State& state) {
+    enableFlushToZero();
+    auto s = exampleCase();
+    StepProblem problem;
+    iterate(*s, problem);
+    auto f = std::make_unique<fdbench::SweepFloor>();
+    fdbench::setUpFloor(*f, *s);
+    std::vector<double> iteration, floor;
+    iteration.reserve(1 << 16);
+    floor.reserve(1 << 16);
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        iterate(*s, problem);
+        benchmark::ClobberMemory();
+        const Clock::time_point t1 = Clock::now();
+        fdbench::sweepFloor(*f);
+        benchmark::ClobberMemory();
+        const Clock::time_point t2 = Clock::now();
+        if (iteration.size() < iteration.capacity()) {
+            iteration.push_back(microseconds(t0, t1));
+            floor.push_back(microseconds(t1, t2));
+        }
+    }
+    const double it = median(iteration), fl = median(floor);
+    state.counters["iteration_us"] = it;
+    state.counters["floor_us"] = fl;
+    state.counters["ratio"] = fl > 0.0 ? it / fl : 0.0;
+}
+
+BENCHMARK(BM_IterationOverFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Iteration)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CALCU)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CALCV)->Unit(benchmark::kMicrosecond);
