@@ -55,7 +55,7 @@ void CALCT(SolverState& s, ProblemHooks& problem) {
     // Boundary conditions of the problem.
     problem.MODT(s);
     // Residual and relaxation.
-    s.iter.RESENER = relaxAndMeasure(s, s.fld.T, s.relax.URFT, 2, 2, scalarCell, nullptr);
+    s.iter.RESENER = relaxAndMeasure<scalarCell>(s, s.fld.T, s.relax.URFT, 2, 2, nullptr);
     // Solve.
     solveEquation(s, s.solver.SOLVERT, s.sweep.TOLT, s.sweep.LITERT, s.fld.T, 2, 2);
 }

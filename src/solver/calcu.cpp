@@ -87,7 +87,7 @@ void CALCU(SolverState& s, ProblemHooks& problem) {
     // Boundary conditions of the problem.
     problem.MODU(s);
     // Residual, correction coefficient and relaxation.
-    s.iter.RESUMOM = relaxAndMeasure(s, s.fld.U, s.relax.URFU, 3, 2, uCell, &s.coef.DCORU);
+    s.iter.RESUMOM = relaxAndMeasure<uCell>(s, s.fld.U, s.relax.URFU, 3, 2, &s.coef.DCORU);
     // Solve.
     solveEquation(s, s.solver.SOLVERU, s.sweep.TOLU, s.sweep.LITERU, s.fld.U, 2, 3);
 }

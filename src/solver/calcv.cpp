@@ -91,7 +91,7 @@ void CALCV(SolverState& s, ProblemHooks& problem) {
     // Boundary conditions of the problem.
     problem.MODV(s);
     // Residual, correction coefficient and relaxation.
-    s.iter.RESVMOM = relaxAndMeasure(s, s.fld.V, s.relax.URFV, 2, 3, vCell, &s.coef.DCORV);
+    s.iter.RESVMOM = relaxAndMeasure<vCell>(s, s.fld.V, s.relax.URFV, 2, 3, &s.coef.DCORV);
     // Solve.
     solveEquation(s, s.solver.SOLVERV, s.sweep.TOLV, s.sweep.LITERV, s.fld.V, 3, 2);
 }

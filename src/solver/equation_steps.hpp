@@ -63,13 +63,15 @@ inline float centreCoefficient(const CoefBlock& c, int i, int j) {
 
 using CellShape = CellGeometry (*)(const GridBlock&, int, int);
 
-// Over I = ISTART..ILAST, J = JSTART..JLAST (I outer): forms COEFP, turns an
-// optional DCOR (holding the pressure-force area) into the velocity-correction
+// Over I = ISTART..ILAST, J = JSTART..JLAST: forms COEFP, turns an optional
+// DCOR (holding the pressure-force area) into the velocity-correction
 // coefficient, measures the residual with the values before solving (a
-// fixed-value node's divided by BIG*VOL) and under-relaxes with URF.
-// Returns the sum of the absolute residuals.
+// fixed-value node's divided by BIG*VOL, VOL that of the equation's cell)
+// and under-relaxes with URF. Returns the sum of the absolute residuals,
+// added I outer, J inner.
+template <CellShape cell>
 float relaxAndMeasure(SolverState& s, const Field& phi, float URF, int ISTART, int JSTART,
-                      CellShape cell, Field* DCOR);
+                      Field* DCOR);
 
 // Solves for phi over I = ISTART..ILAST, J = JSTART..JLAST with the chosen
 // solver: 1 line solver, 2 strongly implicit solver, other: not solved.

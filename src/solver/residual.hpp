@@ -1,6 +1,9 @@
 // The residual of the five-point equation at one node, in the order the line
 // solver and the relaxation stage both measure it:
-// COEFN*phiN + COEFS*phiS + COEFE*phiE + COEFW*phiW - COEFP*phiP + SRCFIX.
+// COEFN*phiN + COEFS*phiS + COEFE*phiE + COEFW*phiW - COEFP*phiP + SRCFIX;
+// and the order in which the residual sums add their nodes: I outer, J
+// inner. The nodes' values are formed first, row by row (I fastest, in any
+// order), into a NodeValues buffer; only the addition keeps its order.
 #pragma once
 
 #include "solver/state.hpp"
@@ -11,6 +14,22 @@ inline float nodeResidual(const CoefBlock& c, const Field& phi, int i, int j) {
     return c.COEFN(i, j) * phi(i, j + 1) + c.COEFS(i, j) * phi(i, j - 1) +
            c.COEFE(i, j) * phi(i + 1, j) + c.COEFW(i, j) * phi(i - 1, j) -
            c.COEFP(i, j) * phi(i, j) + c.SRCFIX(i, j);
+}
+
+// One value per node of a pass, 1-based like Field, I fastest; left
+// uninitialised, only the nodes a pass writes are read.
+struct NodeValues {
+    float v[NMAX * NMAX];
+    float& operator()(int i, int j) { return v[Field::index(i, j)]; }
+    float operator()(int i, int j) const { return v[Field::index(i, j)]; }
+};
+
+// Sum over I = ISTART..IEND (outer) and J = JSTART..JEND (inner).
+inline float sumIOuterJInner(const NodeValues& a, int ISTART, int IEND, int JSTART, int JEND) {
+    float sum = 0.0f;
+    for (int i = ISTART; i <= IEND; ++i)
+        for (int j = JSTART; j <= JEND; ++j) sum += a(i, j);
+    return sum;
 }
 
 }  // namespace fd
