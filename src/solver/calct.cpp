@@ -37,21 +37,24 @@ FaceConductances tConductances(const SolverState& s, const CellGeometry& a, int 
             GAMW * a.AEW / g.DXPREV(i)};
 }
 
-void assembleTNode(SolverState& s, int i, int j) {
+void assembleTNode(const SolverState& s, RowEquation& r, int i, int j) {
     const CellGeometry a = scalarCell(s.grid, i, j);
     const FaceFlows f = scalarFlows(s, a, i, j);
-    setHybridCoefficients(s.coef, i, j, f, tConductances(s, a, i, j));
+    setHybridCoefficients(r, i, f, tConductances(s, a, i, j));
     const float APNEW = storage(s.time, s.prop.DEN(i, j), a.VOL);
     const float APOLD = storage(s.time, s.prop.DENPREV(i, j), a.VOL);
-    setTransientAndImbalance(s.coef, i, j, f, APNEW, APOLD, s.fld.TPREV(i, j), s.fld.T(i, j));
+    setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.TPREV(i, j), s.fld.T(i, j));
 }
 
 }  // namespace
 
 void CALCT(SolverState& s, ProblemHooks& problem) {
-    // Assembly.
-    for (int i = 2; i <= s.grid.ILAST; ++i)
-        for (int j = 2; j <= s.grid.JLAST; ++j) assembleTNode(s, i, j);
+    // Assembly, row by row.
+    RowEquation row;
+    for (int j = 2; j <= s.grid.JLAST; ++j) {
+        for (int i = 2; i <= s.grid.ILAST; ++i) assembleTNode(s, row, i, j);
+        storeRow(row, s.coef, nullptr, 2, s.grid.ILAST, j);
+    }
     // Boundary conditions of the problem.
     problem.MODT(s);
     // Residual and relaxation.

@@ -51,39 +51,41 @@ FaceConductances uConductances(const SolverState& s, const CellGeometry& a,
 
 // The parts of the viscous stress the Laplacian form leaves out, added to
 // SRCFIX one after the other.
-void addUViscousCrossTerms(SolverState& s, const FaceViscosity& mu, float VOL, int i, int j) {
+void addUViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
+                           float VOL, int i, int j) {
     const GridBlock& g = s.grid;
     const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
-    Field& SRCFIX = s.coef.SRCFIX;
-    SRCFIX(i, j) += (VIS(i, j) * (U(i + 1, j) - U(i, j)) / g.CELLDX(i) -
-                     VIS(i - 1, j) * (U(i, j) - U(i - 1, j)) / g.CELLDX(i - 1)) /
-                    g.CELLDXU(i) * VOL;
-    SRCFIX(i, j) += (mu.VISN * g.RADF(j + 1) * (V(i, j + 1) - V(i - 1, j + 1)) / g.DXPREV(i) -
-                     mu.VISS * g.RADF(j) * (V(i, j) - V(i - 1, j)) / g.DXPREV(i)) /
-                    g.CELLDY(j) / g.RAD(j) * VOL;
+    r.SRCFIX(i) += (VIS(i, j) * (U(i + 1, j) - U(i, j)) / g.CELLDX(i) -
+                    VIS(i - 1, j) * (U(i, j) - U(i - 1, j)) / g.CELLDX(i - 1)) /
+                   g.CELLDXU(i) * VOL;
+    r.SRCFIX(i) += (mu.VISN * g.RADF(j + 1) * (V(i, j + 1) - V(i - 1, j + 1)) / g.DXPREV(i) -
+                    mu.VISS * g.RADF(j) * (V(i, j) - V(i - 1, j)) / g.DXPREV(i)) /
+                   g.CELLDY(j) / g.RAD(j) * VOL;
 }
 
-void assembleUNode(SolverState& s, int i, int j) {
-    CoefBlock& c = s.coef;
+void assembleUNode(const SolverState& s, RowEquation& r, int i, int j) {
     const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
     const CellGeometry a = uCell(s.grid, i, j);
     const FaceFlows f = uFlows(s, a, i, j);
     const FaceViscosity mu = uFaceViscosity(s.prop.VIS, i, j);
-    setHybridCoefficients(c, i, j, f, uConductances(s, a, mu, i, j));
+    setHybridCoefficients(r, i, f, uConductances(s, a, mu, i, j));
     const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i - 1, j)), a.VOL);
     const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j)), a.VOL);
-    setTransientAndImbalance(c, i, j, f, APNEW, APOLD, s.fld.UPREV(i, j), s.fld.U(i, j));
-    c.DCORU(i, j) = a.AEW;
-    c.SRCFIX(i, j) += (P(i - 1, j) - P(i, j)) * a.AEW;
-    addUViscousCrossTerms(s, mu, a.VOL, i, j);
+    setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.UPREV(i, j), s.fld.U(i, j));
+    r.DCOR(i) = a.AEW;
+    r.SRCFIX(i) += (P(i - 1, j) - P(i, j)) * a.AEW;
+    addUViscousCrossTerms(s, r, mu, a.VOL, i, j);
 }
 
 }  // namespace
 
 void CALCU(SolverState& s, ProblemHooks& problem) {
-    // Assembly.
-    for (int i = 3; i <= s.grid.ILAST; ++i)
-        for (int j = 2; j <= s.grid.JLAST; ++j) assembleUNode(s, i, j);
+    // Assembly, row by row.
+    RowEquation row;
+    for (int j = 2; j <= s.grid.JLAST; ++j) {
+        for (int i = 3; i <= s.grid.ILAST; ++i) assembleUNode(s, row, i, j);
+        storeRow(row, s.coef, &s.coef.DCORU, 3, s.grid.ILAST, j);
+    }
     // Boundary conditions of the problem.
     problem.MODU(s);
     // Residual, correction coefficient and relaxation.

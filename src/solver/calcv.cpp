@@ -51,43 +51,49 @@ FaceConductances vConductances(const SolverState& s, const CellGeometry& a,
 
 // The parts of the viscous stress the Laplacian form leaves out, added to
 // SRCFIX one after the other.
-void addVViscousCrossTerms(SolverState& s, const FaceViscosity& mu, float VOL, int i, int j) {
+void addVViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
+                           float VOL, int i, int j) {
     const GridBlock& g = s.grid;
     const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
-    Field& SRCFIX = s.coef.SRCFIX;
-    SRCFIX(i, j) += (mu.VISE * (U(i + 1, j) - U(i + 1, j - 1)) / g.DYPREV(j) -
-                     mu.VISW * (U(i, j) - U(i, j - 1)) / g.DYPREV(j)) /
-                    g.CELLDX(i) * VOL;
-    SRCFIX(i, j) += (VIS(i, j) * g.RAD(j) * (V(i, j + 1) - V(i, j)) / g.CELLDY(j) -
-                     VIS(i, j - 1) * g.RAD(j - 1) * (V(i, j) - V(i, j - 1)) / g.CELLDY(j - 1)) /
-                    (g.RAD(j) * g.CELLDY(j)) * VOL;
+    r.SRCFIX(i) += (mu.VISE * (U(i + 1, j) - U(i + 1, j - 1)) / g.DYPREV(j) -
+                    mu.VISW * (U(i, j) - U(i, j - 1)) / g.DYPREV(j)) /
+                   g.CELLDX(i) * VOL;
+    r.SRCFIX(i) += (VIS(i, j) * g.RAD(j) * (V(i, j + 1) - V(i, j)) / g.CELLDY(j) -
+                    VIS(i, j - 1) * g.RAD(j - 1) * (V(i, j) - V(i, j - 1)) / g.CELLDY(j - 1)) /
+                   (g.RAD(j) * g.CELLDY(j)) * VOL;
 }
 
-void assembleVNode(SolverState& s, int i, int j) {
-    CoefBlock& c = s.coef;
+// The implicit hoop stress of axisymmetric geometry (chosen without a
+// branch, see branch_free.hpp).
+float withHoopStress(const SolverState& s, float SRCLIN, float VOL, int i, int j) {
+    const float r = s.grid.RADF(j);
+    return choose(s.grid.AXISYM, SRCLIN - s.prop.VIS(i, j) * VOL / (r * r), SRCLIN);
+}
+
+void assembleVNode(const SolverState& s, RowEquation& r, int i, int j) {
     const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
     const CellGeometry a = vCell(s.grid, i, j);
     const FaceFlows f = vFlows(s, a, i, j);
     const FaceViscosity mu = vFaceViscosity(s.prop.VIS, i, j);
-    setHybridCoefficients(c, i, j, f, vConductances(s, a, mu, i, j));
+    setHybridCoefficients(r, i, f, vConductances(s, a, mu, i, j));
     const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i, j - 1)), a.VOL);
     const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1)), a.VOL);
-    setTransientAndImbalance(c, i, j, f, APNEW, APOLD, s.fld.VPREV(i, j), s.fld.V(i, j));
-    c.DCORV(i, j) = 0.5f * (a.AN + a.AS);
-    c.SRCFIX(i, j) += (P(i, j - 1) - P(i, j)) * c.DCORV(i, j);
-    if (s.grid.AXISYM) {  // hoop stress, implicit
-        const float r = s.grid.RADF(j);
-        c.SRCLIN(i, j) -= s.prop.VIS(i, j) * a.VOL / (r * r);
-    }
-    addVViscousCrossTerms(s, mu, a.VOL, i, j);
+    setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.VPREV(i, j), s.fld.V(i, j));
+    r.DCOR(i) = 0.5f * (a.AN + a.AS);
+    r.SRCFIX(i) += (P(i, j - 1) - P(i, j)) * r.DCOR(i);
+    r.SRCLIN(i) = withHoopStress(s, r.SRCLIN(i), a.VOL, i, j);
+    addVViscousCrossTerms(s, r, mu, a.VOL, i, j);
 }
 
 }  // namespace
 
 void CALCV(SolverState& s, ProblemHooks& problem) {
-    // Assembly.
-    for (int i = 2; i <= s.grid.ILAST; ++i)
-        for (int j = 3; j <= s.grid.JLAST; ++j) assembleVNode(s, i, j);
+    // Assembly, row by row.
+    RowEquation row;
+    for (int j = 3; j <= s.grid.JLAST; ++j) {
+        for (int i = 2; i <= s.grid.ILAST; ++i) assembleVNode(s, row, i, j);
+        storeRow(row, s.coef, &s.coef.DCORV, 2, s.grid.ILAST, j);
+    }
     // Boundary conditions of the problem.
     problem.MODV(s);
     // Residual, correction coefficient and relaxation.

@@ -57,6 +57,19 @@ template float relaxAndMeasure<scalarCell>(SolverState&, const Field&, float, in
 template float relaxAndMeasure<uCell>(SolverState&, const Field&, float, int, int, Field*);
 template float relaxAndMeasure<vCell>(SolverState&, const Field&, float, int, int, Field*);
 
+void storeRow(const RowEquation& r, CoefBlock& c, Field* DCOR, int ISTART, int IEND, int j) {
+    for (int i = ISTART; i <= IEND; ++i) {
+        c.COEFN(i, j) = r.COEFN(i);
+        c.COEFS(i, j) = r.COEFS(i);
+        c.COEFE(i, j) = r.COEFE(i);
+        c.COEFW(i, j) = r.COEFW(i);
+        c.SRCFIX(i, j) = r.SRCFIX(i);
+        c.SRCLIN(i, j) = r.SRCLIN(i);
+    }
+    if (DCOR)
+        for (int i = ISTART; i <= IEND; ++i) (*DCOR)(i, j) = r.DCOR(i);
+}
+
 void solveEquation(SolverState& s, int solver, float TOL, int LITER, Field& phi, int JSTART,
                    int ISTART) {
     const int JEND = s.grid.JLAST, IEND = s.grid.ILAST;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/branch_free.hpp"
 #include "solver/cells.hpp"
 #include "solver/state.hpp"
 
@@ -30,30 +31,42 @@ inline float hybridUpstream(float C, float D) {  // south or west neighbour
     return std::max(std::fabs(0.5f * C), D) + 0.5f * C;
 }
 
-inline void setHybridCoefficients(CoefBlock& c, int i, int j, const FaceFlows& f,
+// One row J of a transport equation while it is assembled, element (I) for
+// the node (I,J). The loop over a row reads the fields and writes only here,
+// so nothing it stores can alias what it reads and the row vectorises;
+// storeRow then puts the row into CoefBlock. DCOR is the pressure-force
+// area of a momentum equation.
+struct RowEquation {
+    Line COEFN, COEFS, COEFE, COEFW, SRCFIX, SRCLIN, DCOR;
+};
+
+// Row J, I = ISTART..IEND, into CoefBlock; DCOR into *DCOR when given.
+void storeRow(const RowEquation& r, CoefBlock& c, Field* DCOR, int ISTART, int IEND, int j);
+
+inline void setHybridCoefficients(RowEquation& r, int i, const FaceFlows& f,
                                   const FaceConductances& d) {
-    c.COEFN(i, j) = hybridDownstream(f.CN, d.DN);
-    c.COEFS(i, j) = hybridUpstream(f.CS, d.DS);
-    c.COEFE(i, j) = hybridDownstream(f.CE, d.DE);
-    c.COEFW(i, j) = hybridUpstream(f.CW, d.DW);
+    r.COEFN(i) = hybridDownstream(f.CN, d.DN);
+    r.COEFS(i) = hybridUpstream(f.CS, d.DS);
+    r.COEFE(i) = hybridDownstream(f.CE, d.DE);
+    r.COEFW(i) = hybridUpstream(f.CW, d.DW);
 }
 
 // Storage coefficient of a cell at density den: 0 in a steady run.
 inline float storage(const TimeBlock& t, float den, float vol) {
-    return t.STEADY ? 0.0f : den * vol / t.DTIME;
+    return choose(t.STEADY, 0.0f, den * vol / t.DTIME);
 }
 
-// Starts SRCFIX and SRCLIN of the node: the old-time storage, then the
+// Starts SRCFIX and SRCLIN of node I: the old-time storage, then the
 // net-outflow term CP*(phi before solving - phi after), which vanishes at
 // convergence.
-inline void setTransientAndImbalance(CoefBlock& c, int i, int j, const FaceFlows& f,
-                                     float APNEW, float APOLD, float phiPrev, float phi) {
-    c.SRCFIX(i, j) = APOLD * phiPrev;
-    c.SRCLIN(i, j) = -APOLD;
+inline void setTransientAndImbalance(RowEquation& r, int i, const FaceFlows& f, float APNEW,
+                                     float APOLD, float phiPrev, float phi) {
+    r.SRCFIX(i) = APOLD * phiPrev;
+    r.SRCLIN(i) = -APOLD;
     const float SMP = -APOLD + APNEW + f.CN - f.CS + f.CE - f.CW;
     const float CP = SMP > 0.0f ? SMP : 0.0f;
-    c.SRCFIX(i, j) = c.SRCFIX(i, j) + CP * phi;
-    c.SRCLIN(i, j) = c.SRCLIN(i, j) - CP;
+    r.SRCFIX(i) = r.SRCFIX(i) + CP * phi;
+    r.SRCLIN(i) = r.SRCLIN(i) - CP;
 }
 
 // COEFP = COEFN + COEFS + COEFE + COEFW - SRCLIN.
