@@ -1,9 +1,10 @@
 // The console device behind the text screen: the screen model, the
-// keyboard, the speaker and the clock. Two implementations: the real
-// terminal and the virtual console of the tests.
+// keyboard, the speaker, the clock and pictures over the whole terminal. Two
+// implementations: the real terminal and the virtual console of the tests.
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/screen.hpp"
 
@@ -15,6 +16,18 @@ struct PcKey {
     int code = 0;
     bool extended = false;
     friend bool operator==(const PcKey&, const PcKey&) = default;
+};
+
+// How the terminal shows pictures: sixel images, kitty graphics images, or
+// Unicode braille characters in its text cells.
+enum class GraphicsProtocol { Braille, Sixel, Kitty };
+
+// What the terminal offers for pictures and how large it is now, in text
+// cells and in pixels.
+struct GraphicsInfo {
+    GraphicsProtocol protocol = GraphicsProtocol::Braille;
+    int cols = SCREEN_COLS, rows = SCREEN_ROWS;
+    int pixelWidth = SCREEN_COLS * 8, pixelHeight = SCREEN_ROWS * 16;
 };
 
 class Device {
@@ -46,6 +59,20 @@ public:
     // device without a real terminal has nothing to hand over.
     virtual void suspend() {}
     virtual void resume() {}
+
+    // Pictures. The first graphicsInfo() asks the terminal what it offers
+    // (at most a few hundred milliseconds, once; never before, so a run
+    // without plots never asks); later calls only read its size.
+    virtual GraphicsInfo graphicsInfo() = 0;
+    // Between graphicsOn() and graphicsOff() the terminal shows pictures,
+    // not the text screen: flushes send nothing, and a resize ends a wait
+    // for a key early with no key (the caller draws again at the new size).
+    virtual void graphicsOn() = 0;
+    // Replaces the picture on the terminal: the screen cleared to black,
+    // the cursor home, then the bytes (an image, braille cells, texts).
+    virtual void drawGraphics(std::string_view bytes) = 0;
+    // The text screen back: every cell of the model repainted.
+    virtual void graphicsOff() = 0;
 };
 
 }  // namespace fd

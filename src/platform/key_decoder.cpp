@@ -14,7 +14,7 @@ constexpr char ESC = '\x1b';
 // Longer unfinished sequences are dropped, and their rest up to the final byte.
 constexpr std::size_t MAX_SEQUENCE = 32;
 
-enum class Status { Key, Swallowed, Incomplete };
+enum class Status { Key, Swallowed, Incomplete, StringStart };
 
 struct Parsed {
     Status status;
@@ -174,6 +174,10 @@ Parsed parseSs3(std::string_view s) {
 Parsed parseEscape(std::string_view s) {
     if (s.size() < 2) return incomplete();
     if (s[1] == '[') return parseCsi(s);
+    if (s[1] == '_') {  // "ESC _ G": a kitty graphics reply; else Alt-_
+        if (s.size() < 3) return incomplete();
+        if (s[2] == 'G') return {Status::StringStart, 3};
+    }
     if (s[1] == 'O') return parseSs3(s);
     if (const auto alt = altScanCode(s[1])) return key(2, *alt, true);
     // Alt-Enter and Alt-Backspace have scan codes of their own: read as ESC
@@ -216,6 +220,7 @@ Parsed resolveOne(std::string_view s) {
     if (s[0] == ESC && s.size() == 1) return key(1, 27);
     if (s == "\x1b[") return key(2, 26, true);  // Alt-[
     if (s == "\x1bO") return key(2, 24, true);  // Alt-O
+    if (s == "\x1b_") return key(2, *altScanCode('_'), true);
     if (s[0] == ESC) return swallowed(s.size());
     return unmappable(s.size());  // a UTF-8 character cut short
 }
@@ -226,6 +231,10 @@ void KeyDecoder::feed(std::string_view bytes, long long nowMs, std::vector<KeyEv
     tick(nowMs, out);
     for (char ch : bytes) {
         const unsigned b = static_cast<unsigned char>(ch);
+        if (inString_) {
+            skipString(ch);
+            continue;
+        }
         if (discarding_) {
             if (isParam(b)) continue;
             discarding_ = false;
@@ -239,12 +248,12 @@ void KeyDecoder::feed(std::string_view bytes, long long nowMs, std::vector<KeyEv
 
 void KeyDecoder::tick(long long nowMs, std::vector<KeyEvent>& out) {
     if (nowMs - lastByteMs_ < ESC_TIMEOUT_MS) return;
-    discarding_ = false;
+    discarding_ = inString_ = stringEsc_ = false;
     resolve(out);
 }
 
 int KeyDecoder::msUntilTimeout(long long nowMs) const {
-    if (pending_.empty() && !discarding_) return -1;
+    if (pending_.empty() && !discarding_ && !inString_) return -1;
     const long long left = lastByteMs_ + ESC_TIMEOUT_MS - nowMs;
     return left > 0 ? static_cast<int>(left) : 0;
 }
@@ -260,8 +269,18 @@ void KeyDecoder::drain(std::vector<KeyEvent>& out) {
             return;
         }
         if (p.status == Status::Key) out.push_back(p.event);
+        if (p.status == Status::StringStart) inString_ = true;
         pending_.erase(0, p.used);
     }
+}
+
+// Inside a string sequence: everything up to ST (ESC \) is dropped; CAN or
+// SUB end it too, as they end any sequence on a terminal.
+void KeyDecoder::skipString(char ch) {
+    if (ch == '\\' && stringEsc_) inString_ = false;
+    if (ch == '\x18' || ch == '\x1a') inString_ = false;
+    stringEsc_ = ch == '\x1b';
+    if (!inString_) stringEsc_ = false;
 }
 
 void KeyDecoder::resolve(std::vector<KeyEvent>& out) {

@@ -7,7 +7,11 @@
 // not followed by more bytes within ESC_TIMEOUT_MS is the ESC key. A
 // sequence that arrives in pieces within that time is put together. Unknown
 // escape sequences are swallowed whole; a character without a code page 437
-// code is reported as unmappable (the device beeps) and dropped.
+// code is reported as unmappable (the device beeps) and dropped. The
+// terminal's replies to the graphics queries never become keys: the device
+// attributes and XTWINOPS replies are unknown CSI sequences, and a kitty
+// graphics reply (APC "ESC _ G ... ESC \\") is dropped to its end, or until
+// input pauses for ESC_TIMEOUT_MS.
 #pragma once
 
 #include <string>
@@ -40,10 +44,13 @@ public:
 private:
     void drain(std::vector<KeyEvent>& out);
     void resolve(std::vector<KeyEvent>& out);
+    void skipString(char ch);
 
     std::string pending_;        // the start of a key still incomplete
     long long lastByteMs_ = 0;   // when the last bytes came
     bool discarding_ = false;    // inside an over-long control sequence
+    bool inString_ = false;      // inside a kitty graphics reply
+    bool stringEsc_ = false;     // ... and its last byte was ESC
 };
 
 }  // namespace fd

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "common/fatal_error.hpp"
+#include "platform/graphics_caps.hpp"
 #include "platform/size_notice.hpp"
 #include "platform/terminal_caps.hpp"
 #include "platform/terminal_guard.hpp"
@@ -28,6 +29,16 @@ constexpr std::string_view ENTER = "\x1b[?1049h\x1b[?7l";
 // Then default colours, the default cursor shape, cursor on, autowrap on,
 // and the user's screen and cursor back.
 constexpr std::string_view RESTORE = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// The kitty graphics query (a 1 x 1 image that is checked, not kept), the
+// XTWINOPS text area size in pixels, and the primary device attributes,
+// which every terminal answers, last.
+constexpr std::string_view GRAPHICS_QUERIES = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\" "\x1b[14t" "\x1b[c";
+// Every kitty image off the screen.
+constexpr std::string_view KITTY_DELETE_ALL = "\x1b_Ga=d\x1b\\";
+// Terminals that know synchronised output show a picture only once it is
+// complete; the others ignore the mode.
+constexpr std::string_view SYNC_BEGIN = "\x1b[?2026h", SYNC_END = "\x1b[?2026l";
 
 bool deviceOpen = false;  // one terminal device per process
 
@@ -104,6 +115,11 @@ void TerminalDevice::send(std::string_view bytes) { writeAll(OUT, bytes); }
 
 void TerminalDevice::flush(bool force) {
     if (!open_ || suspended_) return;
+    if (graphics_) {  // the picture stays; only the bell is heard
+        if (bellPending_) send("\a");
+        bellPending_ = false;
+        return;
+    }
     if (!limiter_.allow(nowMs(), force)) return;
     out_.clear();
     if (!tooSmall_) renderer_.frame(screen_, out_);
@@ -118,6 +134,10 @@ void TerminalDevice::onResize() {
     const WindowSize size = windowSize(OUT);
     // A terminal that cannot tell its size is taken to be large enough.
     tooSmall_ = size.cols > 0 && (size.cols < SCREEN_COLS || size.rows < SCREEN_ROWS);
+    if (graphics_) {
+        resizedInGraphics_ = true;
+        return;
+    }
     renderer_.invalidate();
     if (tooSmall_)
         send(sizeNotice(size.cols, size.rows));
@@ -140,6 +160,10 @@ std::optional<PcKey> TerminalDevice::readKey(int timeoutMs) {
         const int escWait = decoder_.msUntilTimeout(now);
         if (escWait >= 0 && (wait < 0 || escWait < wait)) wait = escWait;
         waitForInput(static_cast<int>(wait));
+        if (resizedInGraphics_ && keys_.empty()) {
+            resizedInGraphics_ = false;
+            return std::nullopt;
+        }
         if (timeoutMs == 0 && keys_.empty()) return std::nullopt;
     }
 }
@@ -159,11 +183,15 @@ void TerminalDevice::waitForInput(int waitMs) {
     std::vector<KeyEvent> events;
     if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) readInput(events);
     decoder_.tick(nowMs(), events);
+    takeEvents(events);
+    if (bellPending_) flush(true);
+}
+
+void TerminalDevice::takeEvents(const std::vector<KeyEvent>& events) {
     for (const KeyEvent& e : events) {
         if (e.unmappable) bellPending_ = true;
-        else if (!tooSmall_) keys_.push_back(e.key);
+        else if (!tooSmall_ || graphics_) keys_.push_back(e.key);
     }
-    if (bellPending_) flush(true);
 }
 
 void TerminalDevice::readInput(std::vector<KeyEvent>& events) {
@@ -173,6 +201,98 @@ void TerminalDevice::readInput(std::vector<KeyEvent>& events) {
     if (n < 0) fail("read");
     if (n == 0) throw FatalIoError("GETKEY", "terminal", "end of input");
     decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), nowMs(), events);
+}
+
+GraphicsInfo TerminalDevice::graphicsInfo() {
+    if (!probed_ && open_ && !suspended_) probeGraphics();
+    const WindowSize size = windowSize(OUT);
+    GraphicsInfo info;
+    info.protocol = protocol_;
+    if (size.cols > 0 && size.rows > 0) {
+        info.cols = size.cols;
+        info.rows = size.rows;
+    }
+    if (size.pixelWidth > 0 && size.pixelHeight > 0) {
+        info.pixelWidth = size.pixelWidth;
+        info.pixelHeight = size.pixelHeight;
+    } else {
+        info.pixelWidth = static_cast<int>(cellWidth_ * info.cols + 0.5);
+        info.pixelHeight = static_cast<int>(cellHeight_ * info.rows + 0.5);
+    }
+    return info;
+}
+
+// Once per program, at the first picture. The pixels of a cell are kept,
+// so later sizes follow the cells after a resize.
+void TerminalDevice::probeGraphics() {
+    probed_ = true;
+    const WindowSize size = windowSize(OUT);
+    const auto forced = forcedProtocol(std::getenv("FLUXDESK_GRAPHICS"));
+    const bool pixelsKnown = size.pixelWidth > 0 && size.pixelHeight > 0;
+    TerminalReplies replies;
+    if (!forced || (*forced != GraphicsProtocol::Braille && !pixelsKnown)) replies = askTerminal();
+    protocol_ = forced ? *forced : chooseProtocol(replies);
+    const CellPixels cell = cellPixels(size.pixelWidth, size.pixelHeight, replies, size.cols, size.rows);
+    cellWidth_ = cell.width;
+    cellHeight_ = cell.height;
+}
+
+// Sends the queries and reads until the attributes reply or the time
+// limit; the bytes that are not replies are keys, decoded as usual.
+TerminalReplies TerminalDevice::askTerminal() {
+    send(GRAPHICS_QUERIES);
+    ReplyReader reader;
+    std::string keyBytes;
+    const long long deadline = nowMs() + GRAPHICS_QUERY_MS;
+    while (!reader.done()) {
+        const long long left = deadline - nowMs();
+        if (left <= 0) break;
+        pollfd p{IN, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) fail("poll");
+        if (ready == 0) break;
+        char buf[256];
+        const ssize_t n = ::read(IN, buf, sizeof buf);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n < 0) fail("read");
+        if (n == 0) throw FatalIoError("GETKEY", "terminal", "end of input");
+        reader.feed(std::string_view(buf, static_cast<std::size_t>(n)), keyBytes);
+    }
+    reader.finish(keyBytes);
+    std::vector<KeyEvent> events;
+    decoder_.feed(keyBytes, nowMs(), events);
+    takeEvents(events);
+    return reader.replies();
+}
+
+void TerminalDevice::graphicsOn() {
+    graphics_ = true;
+    resizedInGraphics_ = false;
+}
+
+void TerminalDevice::drawGraphics(std::string_view bytes) {
+    if (!open_ || suspended_ || !graphics_) return;
+    out_.clear();
+    out_ += SYNC_BEGIN;
+    out_ += "\x1b[?25l";
+    if (protocol_ == GraphicsProtocol::Kitty) out_ += KITTY_DELETE_ALL;
+    out_ += colour_ ? "\x1b[0;40m\x1b[2J\x1b[H" : "\x1b[0m\x1b[2J\x1b[H";
+    out_ += bytes;
+    out_ += "\x1b[0m";
+    out_ += SYNC_END;
+    send(out_);
+}
+
+// The clear of the full repaint takes sixel pictures and braille cells
+// away; kitty images live on a layer of their own and are deleted first.
+void TerminalDevice::graphicsOff() {
+    if (!graphics_) return;
+    graphics_ = false;
+    resizedInGraphics_ = false;
+    if (!open_ || suspended_) return;
+    if (protocol_ == GraphicsProtocol::Kitty) send(KITTY_DELETE_ALL);
+    onResize();
 }
 
 }  // namespace fd

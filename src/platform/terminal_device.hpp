@@ -20,7 +20,13 @@
 // SIGINT sent from outside still restores the terminal and ends the program.
 // While the terminal is smaller than 80 x 25 a request to enlarge it is
 // shown instead of the screen, and keys typed meanwhile are dropped: the
-// user cannot see what they would do.
+// user cannot see what they would do. Pictures are shown at any size.
+//
+// The first graphicsInfo() sends the kitty graphics query, the XTWINOPS
+// text area query and the primary device attributes query, and reads the
+// replies until the attributes come or GRAPHICS_QUERY_MS pass; keys typed
+// meanwhile are kept. FLUXDESK_GRAPHICS=sixel|kitty|braille forces the
+// protocol (then the terminal is asked only for a missing pixel size).
 #pragma once
 
 #include <termios.h>
@@ -32,6 +38,7 @@
 #include "platform/flush_limiter.hpp"
 #include "platform/key_decoder.hpp"
 #include "platform/renderer.hpp"
+#include "platform/terminal_replies.hpp"
 
 namespace fd {
 
@@ -54,6 +61,14 @@ public:
     long long nowMs() override;
     void suspend() override;
     void resume() override;
+    GraphicsInfo graphicsInfo() override;
+    void graphicsOn() override;
+    void drawGraphics(std::string_view bytes) override;
+    void graphicsOff() override;
+
+    // Long enough for a terminal over a slow link, short enough that one
+    // that answers nothing costs little, once.
+    static constexpr int GRAPHICS_QUERY_MS = 300;
 
 private:
     void enter();
@@ -61,7 +76,10 @@ private:
     void send(std::string_view bytes);
     void waitForInput(int waitMs);
     void readInput(std::vector<KeyEvent>& events);
+    void takeEvents(const std::vector<KeyEvent>& events);
     void onResize();
+    void probeGraphics();
+    TerminalReplies askTerminal();
 
     Screen screen_;
     bool colour_;
@@ -73,6 +91,10 @@ private:
     termios original_{};
     int resizePipe_[2] = {-1, -1};
     bool open_ = false, suspended_ = false, tooSmall_ = false, bellPending_ = false;
+    // Pictures: what the terminal offers (asked once), and whether one is shown.
+    bool probed_ = false, graphics_ = false, resizedInGraphics_ = false;
+    GraphicsProtocol protocol_ = GraphicsProtocol::Braille;
+    double cellWidth_ = 8, cellHeight_ = 16;  // pixels, when the terminal does not tell them
 };
 
 }  // namespace fd

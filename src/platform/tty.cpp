@@ -26,7 +26,7 @@ termios rawSettings(const termios& original) {
 WindowSize windowSize(int fd) {
     winsize ws{};
     if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
-    return {ws.ws_col, ws.ws_row};
+    return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
 void writeAll(int fd, std::string_view data) {

@@ -10,6 +10,7 @@ namespace fd {
 
 struct WindowSize {
     int cols = 0, rows = 0;
+    int pixelWidth = 0, pixelHeight = 0;  // 0 when the terminal does not tell
 };
 
 // Settings for raw input: every byte as it comes, no echo, no signals from

@@ -16,6 +16,14 @@ VirtualDevice& VirtualDevice::pause(double seconds) {
     return *this;
 }
 
+VirtualDevice& VirtualDevice::resize(int cols, int rows) {
+    Item item;
+    item.cols = cols;
+    item.rows = rows;
+    script_.push_back(item);
+    return *this;
+}
+
 std::optional<PcKey> VirtualDevice::readKey(int timeoutMs) {
     flush(true);
     const long long deadline = timeoutMs < 0 ? -1 : now_ + timeoutMs;
@@ -24,6 +32,15 @@ std::optional<PcKey> VirtualDevice::readKey(int timeoutMs) {
         while (!script_.empty() && script_.front().pauseMs > 0) {
             readyAt_ = std::max(readyAt_, now_) + script_.front().pauseMs;
             script_.pop_front();
+        }
+        if (!script_.empty() && readyAt_ <= now_ && script_.front().cols > 0) {
+            graphics_.cols = script_.front().cols;
+            graphics_.rows = script_.front().rows;
+            graphics_.pixelWidth = graphics_.cols * 8;
+            graphics_.pixelHeight = graphics_.rows * 16;
+            script_.pop_front();
+            if (graphicsOn_) return std::nullopt;
+            continue;
         }
         if (!script_.empty() && readyAt_ <= now_) {
             PcKey k = script_.front().key;

@@ -143,6 +143,34 @@ TEST(KeyDecoder, OverlongSequenceIsSwallowedToItsEnd) {
     EXPECT_EQ(out, std::vector<KeyEvent>{ch('b')});
 }
 
+TEST(KeyDecoder, TerminalRepliesToTheGraphicsQueriesAreNoKeys) {
+    const Case cases[] = {
+        {"\x1b[?63;1;2;4;6;9;15;16;22;28cq", {ch('q')}},
+        {"\x1b[4;329;484tq", {ch('q')}},
+        {"\x1b_Gi=31;OK\x1b\\q", {ch('q')}},
+        {"\x1b_Gi=31;EINVAL:a long error message from the terminal, longer than a key\x1b\\q", {ch('q')}},
+        {"\x1b_Gi=31;cut\x18q", {ch('q')}},
+        {"\x1b_x", {ext(130), ch('x')}},  // Alt-_ then a key
+        {"\x1b_", {ext(130)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(KeyDecoder, AKittyReplySplitAcrossReadsIsDroppedAndAPauseEndsAnUnfinishedOne) {
+    KeyDecoder d;
+    std::vector<KeyEvent> out;
+    d.feed("\x1b_Gi=3", 0, out);
+    d.feed("1;OK\x1b", 10, out);
+    d.feed("\\a", 20, out);
+    EXPECT_EQ(out, std::vector<KeyEvent>{ch('a')});
+    out.clear();
+    d.feed("\x1b_Gi=31;O", 100, out);
+    EXPECT_EQ(d.msUntilTimeout(110), 40);
+    d.tick(150, out);
+    d.feed("b", 160, out);
+    EXPECT_EQ(out, std::vector<KeyEvent>{ch('b')});
+}
+
 TEST(KeyDecoder, RandomBytesNeverCrashAndTheDecoderRecovers) {
     std::mt19937 rng(12345);
     const std::string favoured = "\x1b\x1b\x1b[[O;;0123456789~ABCDPZ$^\xc3\xe2\x94\x80";

@@ -1,0 +1,41 @@
+// The terminal's answers to the graphics queries, picked out of standard
+// input, where they arrive mixed with keys typed meanwhile. A pure reader:
+// bytes go in, the replies and the bytes that are keys come out, in order.
+//
+// Understood: the primary device attributes reply "CSI ? Ps ; ... c" (it
+// comes last, since every terminal answers it and answers in order), the
+// XTWINOPS text area size "CSI 4 ; height ; width t" (pixels) and a kitty
+// graphics reply "APC G ... ; message ST".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fd {
+
+struct TerminalReplies {
+    bool attributes = false;  // the device attributes reply came
+    bool sixel = false;       // ... and one of its parameters is 4
+    bool kitty = false;       // a kitty graphics reply "OK" came before it
+    int pixelWidth = 0, pixelHeight = 0;  // text area from XTWINOPS; 0: no reply
+};
+
+class ReplyReader {
+public:
+    // Bytes as read; the bytes that are no reply are appended to keys. After
+    // the device attributes reply every byte is a key byte.
+    void feed(std::string_view bytes, std::string& keys);
+    // No more replies are awaited: an unfinished start of one is key bytes.
+    void finish(std::string& keys);
+
+    bool done() const { return replies_.attributes; }
+    const TerminalReplies& replies() const { return replies_; }
+
+private:
+    void scan(std::string& keys);
+
+    std::string pending_;
+    TerminalReplies replies_;
+};
+
+}  // namespace fd

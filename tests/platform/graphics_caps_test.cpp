@@ -1,0 +1,52 @@
+#include "platform/graphics_caps.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+TEST(GraphicsCaps, TheEnvironmentForcesAProtocol) {
+    EXPECT_EQ(forcedProtocol("sixel"), GraphicsProtocol::Sixel);
+    EXPECT_EQ(forcedProtocol("kitty"), GraphicsProtocol::Kitty);
+    EXPECT_EQ(forcedProtocol("braille"), GraphicsProtocol::Braille);
+    EXPECT_EQ(forcedProtocol(nullptr), std::nullopt);
+    EXPECT_EQ(forcedProtocol(""), std::nullopt);
+    EXPECT_EQ(forcedProtocol("Sixel"), std::nullopt);
+}
+
+TEST(GraphicsCaps, RepliesChooseTheProtocol) {
+    const struct {
+        TerminalReplies replies;
+        GraphicsProtocol want;
+    } cases[] = {
+        {{}, GraphicsProtocol::Braille},
+        {{.attributes = true}, GraphicsProtocol::Braille},
+        {{.attributes = true, .sixel = true}, GraphicsProtocol::Sixel},
+        {{.attributes = true, .sixel = true, .kitty = true}, GraphicsProtocol::Kitty},
+        {{.attributes = true, .kitty = true}, GraphicsProtocol::Kitty},
+    };
+    for (const auto& c : cases) EXPECT_EQ(chooseProtocol(c.replies), c.want);
+}
+
+TEST(GraphicsCaps, CellPixelsFromTheFirstSourceThatKnows) {
+    const TerminalReplies area{.attributes = true, .pixelWidth = 1600, .pixelHeight = 1000};
+    const struct {
+        int winW, winH;
+        TerminalReplies replies;
+        double w, h;
+    } cases[] = {
+        {484, 329, area, 6.05, 13.16},  // TIOCGWINSZ first
+        {0, 0, area, 20, 40},           // then XTWINOPS
+        {484, 0, {}, 8, 16},            // then 8 x 16
+        {0, 0, {}, 8, 16},
+    };
+    for (const auto& c : cases) {
+        const CellPixels p = cellPixels(c.winW, c.winH, c.replies, 80, 25);
+        EXPECT_DOUBLE_EQ(p.width, c.w);
+        EXPECT_DOUBLE_EQ(p.height, c.h);
+    }
+    EXPECT_DOUBLE_EQ(cellPixels(484, 329, area, 0, 0).width, 8);  // no cells known
+}
+
+}  // namespace
+}  // namespace fd
