@@ -4,7 +4,8 @@
 # Usage: scripts/setup.sh [extra-package ...]
 set -euo pipefail
 
-need=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev hershey-fonts-data "$@")
+need=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev hershey-fonts-data
+      pkg-config libcairo2-dev libsixel-dev "$@")
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

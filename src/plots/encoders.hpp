@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "plots/display_list.hpp"
 
@@ -28,6 +29,8 @@ std::string encodeSixel(const DisplayList& list, int pixelWidth, int pixelHeight
 // most 4096 bytes) of the given pixel size, placed at the cursor without
 // moving it and without an answer from the terminal.
 std::string encodeKitty(const DisplayList& list, int pixelWidth, int pixelHeight);
+// The kitty commands of encodeKitty for given PNG file bytes.
+std::string kittyImage(std::string_view png);
 
 // Cursor moves, SGR colours and the cell texts (code page 437 as UTF-8), for
 // the texts over any picture; texts beyond the last row or column of the

@@ -50,27 +50,14 @@ void Graphics::STROKETEXT(float x, float y, float height, std::string_view text,
                           int n) {
     const double rad = angle * 3.14159265358979323846 / 180.0;
     const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
-    const float scale = height / FONT_UNITS;
     float advance = 0;  // along the baseline, in plot units
     const std::size_t count = std::min(text.size(), static_cast<std::size_t>(std::max(n, 0)));
+    const float ox = originX_ + x, oy = originY_ + y;
     for (std::size_t k = 0; k < count; ++k) {
         const unsigned char ch = static_cast<unsigned char>(text[k]);
         const float width = strokeAdvance(ch) * height;
-        const float centre = advance + width / 2;
-        bool penDown = false;
-        float px = 0, py = 0;
-        for (const StrokePoint& p : strokeGlyph(ch).points) {
-            if (p.x == PEN_UP.x && p.y == PEN_UP.y) {
-                penDown = false;
-                continue;
-            }
-            const float u = centre + p.x * scale, v = p.y * scale;
-            const float qx = originX_ + x + u * c - v * s, qy = originY_ + y + u * s + v * c;
-            if (penDown) line(px, py, qx, qy);
-            px = qx;
-            py = qy;
-            penDown = true;
-        }
+        strokeGlyphLines(ch, ox, oy, advance + width / 2, height, c, s,
+                         [this](float x0, float y0, float x1, float y1) { line(x0, y0, x1, y1); });
         advance += width;
     }
 }

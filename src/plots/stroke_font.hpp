@@ -30,4 +30,27 @@ StrokeGlyph strokeGlyph(unsigned char c);
 // that numbers line up in columns.
 float strokeAdvance(unsigned char c);
 
+// Calls line(x0, y0, x1, y1) for each stroke of the glyph of ch at the given
+// height: the glyph's centre stands `along` units along the baseline from
+// (ox, oy), the baseline turned by the angle whose cosine and sine are c, s.
+template <class Line>
+void strokeGlyphLines(unsigned char ch, float ox, float oy, float along, float height, float c,
+                      float s, Line&& line) {
+    const float scale = height / FONT_UNITS;
+    bool penDown = false;
+    float px = 0, py = 0;
+    for (const StrokePoint& p : strokeGlyph(ch).points) {
+        if (p.x == PEN_UP.x && p.y == PEN_UP.y) {
+            penDown = false;
+            continue;
+        }
+        const float u = along + p.x * scale, v = p.y * scale;
+        const float qx = ox + u * c - v * s, qy = oy + u * s + v * c;
+        if (penDown) line(px, py, qx, qy);
+        px = qx;
+        py = qy;
+        penDown = true;
+    }
+}
+
 }  // namespace fd
