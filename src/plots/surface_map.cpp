@@ -52,6 +52,8 @@ void moveEnd(float& x, float& y, double x0, double y0, double dx, double dy, dou
 }  // namespace
 
 bool clipToSurface(PlotSegment& s, float margin) {
+    if (!std::isfinite(s.x0) || !std::isfinite(s.y0) || !std::isfinite(s.x1) || !std::isfinite(s.y1))
+        return false;
     const double x0 = s.x0, y0 = s.y0, dx = double(s.x1) - x0, dy = double(s.y1) - y0;
     const double box[4] = {-margin, SURFACE_WIDTH + margin, -margin, SURFACE_HEIGHT + margin};
     double t0 = 0, t1 = 1;

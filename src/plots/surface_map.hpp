@@ -22,7 +22,7 @@ struct SurfaceMap {
 SurfaceMap letterbox(double width, double height);
 
 // Cuts the segment to the surface grown by margin plot units on every side;
-// false when nothing of it is left.
+// false when nothing of it is left or an end is not a finite number.
 bool clipToSurface(PlotSegment& s, float margin);
 
 // True when the disc can touch the surface grown by margin; false also for

@@ -65,6 +65,8 @@ TEST(SurfaceMap, SegmentsAreCutToTheSurface) {
         {{12, 1, 13, 2, 0}, false, {}},
         {{-2, 7, 1, 11, 0}, false, {}},  // passes by the corner
         {{-1e3f, -1e3f, 1e3f, 1e3f, 0}, true, {0, 0, 8.5f, 8.5f, 0}},
+        {{1, 1, std::nanf(""), 2, 0}, false, {}},
+        {{1, 1, 2, INFINITY, 0}, false, {}},
     };
     for (const Case& c : cases) {
         PlotSegment s = c.in;
