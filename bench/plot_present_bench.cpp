@@ -2,7 +2,8 @@
 // pieces in 15 colours over the frame, plus a frame and a few discs) encoded
 // as braille for 80 x 25 cells, as sixel and as kitty PNG for 1280 x 800
 // pixels; and recording that plot through the device, which after the first
-// plot must allocate nothing (counter allocs_per_plot).
+// plot allocates nothing per segment (counter allocs_per_plot: only the cell
+// text, too long for the short-string buffer, allocates).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
