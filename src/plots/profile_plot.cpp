@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,13 @@ void profileCurve(Graphics& g, const SolverState& s, const Field& F, const Profi
             const double value = F(I, j) + fx * (double(F(I + 1, j)) - F(I, j));
             PX = XP + value * scale / SPAN;
         }
-        const float x = static_cast<float>((PX - p.XMIN) * p.f.SX), y = (YY - p.YMIN) * p.f.SY;
-        if (!finite(x)) {
+        const double x = (PX - p.XMIN) * p.f.SX;
+        const float y = (YY - p.YMIN) * p.f.SY;
+        if (!(std::fabs(x) <= std::numeric_limits<float>::max())) {  // also NaN
             penDown = false;
             continue;
         }
-        g.PLOTPEN(x, y, penDown ? PEN_DRAW : PEN_MOVE);
+        g.PLOTPEN(static_cast<float>(x), y, penDown ? PEN_DRAW : PEN_MOVE);
         penDown = true;
     }
 }
