@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "common/fatal_error.hpp"
 #include "common/file_out.hpp"
@@ -36,6 +38,26 @@ Format formatOf(std::string_view path) {
     return Format::Unknown;
 }
 
+// The cell grid the texts make, as on the screen: a later text replaces the
+// characters it covers ("Strike Any Key" over "Press ESC to abort.").
+struct TextCell {
+    unsigned char ch = ' ';
+    std::uint8_t colour = 0;
+};
+std::vector<TextCell> cellGrid(const DisplayList& list) {
+    std::vector<TextCell> grid(static_cast<std::size_t>(list.textRows * list.textCols));
+    for (const PlotCellText& t : list.texts) {
+        if (t.row < 0 || t.row >= list.textRows) continue;
+        for (std::size_t k = 0; k < t.text.size(); ++k) {
+            const int col = t.col + static_cast<int>(k);
+            if (col < 0 || col >= list.textCols) continue;
+            grid[static_cast<std::size_t>(t.row * list.textCols + col)] = {
+                static_cast<unsigned char>(t.text[k]), t.colour};
+        }
+    }
+    return grid;
+}
+
 // The cell texts in the stroke font, one character centred in each cell of
 // the textRows x textCols grid over the surface, as large as the cell's
 // width allows (a digit's advance fills 20/22 of it).
@@ -49,17 +71,18 @@ void drawCellTexts(cairo_t* cr, const DisplayList& list, const SurfaceMap& m, Pa
         cairo_move_to(cr, m.x(x0), m.y(y0));
         cairo_line_to(cr, m.x(x1), m.y(y1));
     };
-    for (const PlotCellText& t : list.texts) {
-        const Rgb c = paletteRgb(t.colour, palette);
-        cairo_set_source_rgb(cr, c.r, c.g, c.b);
-        const float base = SURFACE_HEIGHT - static_cast<float>(t.row + 1) * cellH + lift;
-        for (std::size_t k = 0; k < t.text.size(); ++k) {
-            const float left = static_cast<float>(t.col + static_cast<int>(k)) * cellW;
-            strokeGlyphLines(static_cast<unsigned char>(t.text[k]), left, base, cellW / 2, height,
-                             1.0f, 0.0f, line);
+    const std::vector<TextCell> grid = cellGrid(list);
+    for (int row = 0; row < list.textRows; ++row)
+        for (int col = 0; col < list.textCols; ++col) {
+            const TextCell& c = grid[static_cast<std::size_t>(row * list.textCols + col)];
+            if (c.ch == ' ') continue;
+            const Rgb rgb = paletteRgb(c.colour, palette);
+            cairo_set_source_rgb(cr, rgb.r, rgb.g, rgb.b);
+            const float base = SURFACE_HEIGHT - static_cast<float>(row + 1) * cellH + lift;
+            strokeGlyphLines(c.ch, static_cast<float>(col) * cellW, base, cellW / 2, height, 1.0f,
+                             0.0f, line);
+            cairo_stroke(cr);
         }
-        cairo_stroke(cr);
-    }
 }
 
 // The whole picture, texts included, on a cairo surface of width x height

@@ -59,6 +59,27 @@ TEST(PlotFile, PngInPaperColoursReadsBack) {
     EXPECT_FALSE(std::filesystem::exists(dir.file(".plot.png.part")));
 }
 
+// As on the screen, a later cell text replaces the characters it covers:
+// a longer closing prompt over a shorter one leaves nothing of the first.
+TEST(PlotFile, ALaterCellTextReplacesWhatItCovers) {
+    test::TempDir dir;
+    DisplayList both = smallPlot(), later = smallPlot();
+    both.texts.push_back({24, 45, "Press ESC to abort.", 15});
+    both.texts.push_back({24, 45, "Strike Any Key to Continue ...", 15});
+    later.texts.push_back({24, 45, "Strike Any Key to Continue ...", 15});
+    writePlot(both, dir.file("both.png"));
+    writePlot(later, dir.file("later.png"));
+    EXPECT_EQ(test::readBytes(dir.file("both.png")), test::readBytes(dir.file("later.png")));
+    // A blank written over a character clears its cell.
+    DisplayList cleared = smallPlot();
+    cleared.texts.push_back({0, 0, " ", 15});
+    const CairoSurface image = test::readPng([&] {
+        writePlot(cleared, dir.file("cleared.png"));
+        return test::readBytes(dir.file("cleared.png"));
+    }());
+    EXPECT_EQ(darkPixels(image.get(), 0, 0, 14, 34), 0);
+}
+
 TEST(PlotFile, SvgAndPdfRender) {
     test::TempDir dir;
     writePlot(smallPlot(), dir.file("plot.svg"));
