@@ -3,7 +3,7 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick
+"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick python3-vtk9
 jobs=$(nproc)
 for kind in release asan; do
   echo "== $kind build"

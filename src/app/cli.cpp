@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/check_mode.hpp"
+#include "app/export_command.hpp"
 #include "app/headless.hpp"
 #include "app/interactive.hpp"
 #include "common/fatal_error.hpp"
@@ -13,7 +15,9 @@ namespace fd {
 
 namespace {
 
-constexpr const char* USAGE = "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]]";
+constexpr const char* USAGE =
+    "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]] "
+    "[--export FILE.vtk [--continue]]";
 
 void printHelp() {
     std::printf(
@@ -32,7 +36,13 @@ void printHelp() {
         "               1 error\n"
         "  --solve --continue\n"
         "               read the saved field LOADFILE first and continue that\n"
-        "               run, appending to its report\n",
+        "               run, appending to its report\n"
+        "  --export FILE.vtk [--continue]\n"
+        "               write the fields as a legacy VTK rectilinear grid of\n"
+        "               the nodes: velocity, U, V, P, T, DEN, VIS, STRFN\n"
+        "               (the saved field LOADFILE with --continue, else the\n"
+        "               initial fields). Exit status 0 written, 1 error,\n"
+        "               2 bad option\n",
         USAGE);
 }
 
@@ -50,6 +60,8 @@ int optionLength(int argc, char** argv) {
 int runCommandLine(int argc, char** argv) {
     try {
         if (argc == 1) return runInteractive();
+        const std::string_view command = argv[1];
+        if (command == "--export") return runExportCommand({argv + 2, argv + argc});
         const int used = optionLength(argc, argv);
         if (used == 0 || argc > 1 + used) {
             std::fprintf(stderr, "fluxdesk: unknown option %s\n%s\n", argv[1 + used], USAGE);

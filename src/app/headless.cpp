@@ -49,17 +49,36 @@ bool gridFits(const SolverState& s) {
 
 }  // namespace
 
+bool readHeadlessProblem(SolverState& s, ProblemHooks& problem, bool continueRun) {
+    INPUT(s);
+    if (!gridFits(s)) return false;
+    startNewProblem(s);
+    if (continueRun) {
+        INFIELD(s);  // "Read Flow field", then the main loop's REINIT step
+        reinitialiseIfNeeded(s, problem);
+    }
+    return true;
+}
+
+bool readFieldsToShow(SolverState& s, ProblemHooks& problem, bool continueRun) {
+    if (!readHeadlessProblem(s, problem, false)) return false;
+    if (!continueRun) {
+        reinitialiseIfNeeded(s, problem);
+        return true;
+    }
+    INFIELD(s);
+    const Field U = s.fld.U, T = s.fld.T;
+    reinitialiseIfNeeded(s, problem);
+    s.fld.U = U;
+    s.fld.T = T;
+    return true;
+}
+
 int runHeadlessSolve(bool continueRun) {
     enableFlushToZero();
     auto s = std::make_unique<SolverState>();
-    INPUT(*s);
-    if (!gridFits(*s)) return 1;
-    startNewProblem(*s);
     StepProblem problem;
-    if (continueRun) {
-        INFIELD(*s);  // "Read Flow field", then the main loop's REINIT step
-        reinitialiseIfNeeded(*s, problem);
-    }
+    if (!readHeadlessProblem(*s, problem, continueRun)) return 1;
 
     DiskFieldFiles files;
     InterruptFlag interrupt;

@@ -6,22 +6,11 @@
 
 #include "common/file_out.hpp"
 #include "common/format.hpp"
+#include "solver/node_velocity.hpp"
 
 namespace fd {
 
 namespace {
-
-float uAtNode(const SolverState& s, int i, int j) {
-    const Line& X = s.grid.X;
-    const float fx = (X(i) - X(i - 1)) / (X(i + 1) - X(i - 1));
-    return (1.0f - fx) * s.fld.U(i, j) + fx * s.fld.U(i + 1, j);
-}
-
-float vAtNode(const SolverState& s, int i, int j) {
-    const Line& Y = s.grid.Y;
-    const float fy = (Y(j) - Y(j - 1)) / (Y(j + 1) - Y(j - 1));
-    return (1.0f - fy) * s.fld.V(i, j) + fy * s.fld.V(i, j + 1);
-}
 
 std::string dataRecord(const SolverState& s, DataKind kind, int i, int j) {
     std::string r = fmtFree(s.grid.X(i)) + fmtFree(s.grid.Y(j));
