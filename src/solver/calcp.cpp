@@ -12,27 +12,30 @@
 // V at J = 2 and NJ) carry DCOR = 0 and are never corrected.
 #include <cmath>
 
+#include "solver/branch_free.hpp"
 #include "solver/cells.hpp"
 #include "solver/equation_steps.hpp"
 #include "solver/equations.hpp"
+#include "solver/residual.hpp"
 
 namespace fd {
 
 namespace {
 
-// Coefficients of the correction equation; returns |SMP| of the cell.
-float assemblePNode(SolverState& s, int i, int j) {
-    CoefBlock& c = s.coef;
+// Coefficients of the correction equation at node I of the row; returns
+// |SMP| of the cell.
+float assemblePNode(const SolverState& s, RowEquation& r, int i, int j) {
+    const CoefBlock& c = s.coef;
     const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
     const CellGeometry a = scalarCell(s.grid, i, j);
     const float DENN = 0.5f * (DEN(i, j) + DEN(i, j + 1));
     const float DENS = 0.5f * (DEN(i, j) + DEN(i, j - 1));
     const float DENE = 0.5f * (DEN(i, j) + DEN(i + 1, j));
     const float DENW = 0.5f * (DEN(i, j) + DEN(i - 1, j));
-    c.COEFN(i, j) = DENN * a.AN * c.DCORV(i, j + 1);
-    c.COEFS(i, j) = DENS * a.AS * c.DCORV(i, j);
-    c.COEFE(i, j) = DENE * a.AEW * c.DCORU(i + 1, j);
-    c.COEFW(i, j) = DENW * a.AEW * c.DCORU(i, j);
+    r.COEFN(i) = DENN * a.AN * c.DCORV(i, j + 1);
+    r.COEFS(i) = DENS * a.AS * c.DCORV(i, j);
+    r.COEFE(i) = DENE * a.AEW * c.DCORU(i + 1, j);
+    r.COEFW(i) = DENW * a.AEW * c.DCORU(i, j);
     const float CN = DENN * V(i, j + 1) * a.AN;
     const float CS = DENS * V(i, j) * a.AS;
     const float CE = DENE * U(i + 1, j) * a.AEW;
@@ -40,57 +43,64 @@ float assemblePNode(SolverState& s, int i, int j) {
     const float APNEW = storage(s.time, DEN(i, j), a.VOL);
     const float APOLD = storage(s.time, s.prop.DENPREV(i, j), a.VOL);
     const float SMP = APNEW - APOLD + CN - CS + CE - CW;
-    c.SRCLIN(i, j) = 0.0f;
-    c.SRCFIX(i, j) = -SMP;
+    r.SRCLIN(i) = 0.0f;
+    r.SRCFIX(i) = -SMP;
     return std::fabs(SMP);
 }
 
+// COEFP, row J. A cell whose equation is empty (no momentum equation has
+// set a correction coefficient around it, as when U and V are never solved)
+// keeps a zero correction instead of dividing by a zero pivot.
+void centreCoefficients(CoefBlock& c, int ILAST, int j) {
+    for (int i = 2; i <= ILAST; ++i) {
+        const float ap = centreCoefficient(c, i, j);
+        const bool empty = ap == 0.0f;
+        c.COEFP(i, j) = choose(empty, 1.0f, ap);
+        c.SRCFIX(i, j) = choose(empty, 0.0f, c.SRCFIX(i, j));
+    }
+}
+
+// U(I,J) for I = 3..ILAST and V(I,J) for J = 3..JLAST; the boundary faces
+// keep their values.
 void correctVelocities(SolverState& s) {
     const CoefBlock& c = s.coef;
     const Field& PCORR = s.fld.PCORR;
-    for (int i = 2; i <= s.grid.ILAST; ++i)
-        for (int j = 2; j <= s.grid.JLAST; ++j) {
-            if (i != 2) s.fld.U(i, j) += c.DCORU(i, j) * (PCORR(i - 1, j) - PCORR(i, j));
-            if (j != 2) s.fld.V(i, j) += c.DCORV(i, j) * (PCORR(i, j - 1) - PCORR(i, j));
-        }
+    for (int j = 2; j <= s.grid.JLAST; ++j)
+        for (int i = 3; i <= s.grid.ILAST; ++i)
+            s.fld.U(i, j) += c.DCORU(i, j) * (PCORR(i - 1, j) - PCORR(i, j));
+    for (int j = 3; j <= s.grid.JLAST; ++j)
+        for (int i = 2; i <= s.grid.ILAST; ++i)
+            s.fld.V(i, j) += c.DCORV(i, j) * (PCORR(i, j - 1) - PCORR(i, j));
 }
 
 // Moves P by the correction relative to the reference node, clears PCORR.
 void updatePressure(SolverState& s) {
     Field &P = s.fld.P, &PCORR = s.fld.PCORR;
     const float PREF = PCORR(s.pref.IPREF, s.pref.JPREF);
-    for (int i = 2; i <= s.grid.ILAST; ++i)
-        for (int j = 2; j <= s.grid.JLAST; ++j) {
+    for (int j = 2; j <= s.grid.JLAST; ++j)
+        for (int i = 2; i <= s.grid.ILAST; ++i) {
             P(i, j) += s.relax.URFP * (PCORR(i, j) - PREF);
             PCORR(i, j) = 0.0f;
         }
-}
-
-// A cell whose equation is empty (no momentum equation has set a correction
-// coefficient around it, as when U and V are never solved) keeps a zero
-// correction instead of dividing by a zero pivot.
-void holdEmptyCell(CoefBlock& c, int i, int j) {
-    if (c.COEFP(i, j) != 0.0f) return;
-    c.COEFP(i, j) = 1.0f;
-    c.SRCFIX(i, j) = 0.0f;
 }
 
 }  // namespace
 
 void CALCP(SolverState& s, ProblemHooks& problem) {
     const GridBlock& g = s.grid;
-    // Assembly; the mass residual is measured before any correction.
-    s.iter.RESMASS = 0.0f;
-    for (int i = 2; i <= g.ILAST; ++i)
-        for (int j = 2; j <= g.JLAST; ++j) s.iter.RESMASS += assemblePNode(s, i, j);
+    // Assembly, row by row; the mass residual is measured before any
+    // correction and added I outer, J inner.
+    RowEquation row;
+    NodeValues absSMP;
+    for (int j = 2; j <= g.JLAST; ++j) {
+        for (int i = 2; i <= g.ILAST; ++i) absSMP(i, j) = assemblePNode(s, row, i, j);
+        storeRow(row, s.coef, nullptr, 2, g.ILAST, j);
+    }
+    s.iter.RESMASS = sumIOuterJInner(absSMP, 2, g.ILAST, 2, g.JLAST);
     // Boundary conditions of the problem.
     problem.MODP(s);
     // Centre coefficients; the correction equation is not under-relaxed.
-    for (int i = 2; i <= g.ILAST; ++i)
-        for (int j = 2; j <= g.JLAST; ++j) {
-            s.coef.COEFP(i, j) = centreCoefficient(s.coef, i, j);
-            holdEmptyCell(s.coef, i, j);
-        }
+    for (int j = 2; j <= g.JLAST; ++j) centreCoefficients(s.coef, g.ILAST, j);
     // Solve, then correct.
     solveEquation(s, s.solver.SOLVERP, s.sweep.TOLP, s.sweep.LITERP, s.fld.PCORR, 2, 2);
     correctVelocities(s);
