@@ -5,7 +5,7 @@
 // of both line directions once, then each double sweep's right-hand sides,
 // forward recurrences and back substitutions of every line (north-south
 // lines, I increasing; then west-east lines, J increasing) and the residual
-// sum after it (I outer, J inner). Nothing else of an iteration is done, so
+// sum after it (added I outer, J inner). Nothing else of an iteration is done, so
 // the time of one iteration divided by this time says how much the rest of
 // the iteration costs on whatever machine runs it.
 #pragma once
@@ -86,15 +86,20 @@ inline void floorSweepWestEast(SweepFloor& f, FloorEquation& e) {
     }
 }
 
+// The nodes' residuals row by row (they have no order), then their sum in
+// its order, I outer, J inner: the cheapest way to the same sum.
 inline float floorResidualSum(const SweepFloor& f, const FloorEquation& e) {
     const float* phi = e.phi.data();
-    float sum = 0.0f;
-    for (int i = e.istart; i <= e.iend; ++i)
-        for (int j = e.jstart; j <= e.jend; ++j) {
+    float r[N * N];
+    for (int j = e.jstart; j <= e.jend; ++j)
+        for (int i = e.istart; i <= e.iend; ++i) {
             const int k = at(i, j);
-            sum += std::fabs(f.an[k] * phi[k + N] + f.as[k] * phi[k - N] + f.ae[k] * phi[k + 1] +
+            r[k] = std::fabs(f.an[k] * phi[k + N] + f.as[k] * phi[k - N] + f.ae[k] * phi[k + 1] +
                              f.aw[k] * phi[k - 1] - f.ap[k] * phi[k] + f.su[k]);
         }
+    float sum = 0.0f;
+    for (int i = e.istart; i <= e.iend; ++i)
+        for (int j = e.jstart; j <= e.jend; ++j) sum += r[at(i, j)];
     return sum;
 }
 

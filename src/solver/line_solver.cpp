@@ -8,12 +8,13 @@ namespace fd {
 
 namespace {
 
+// The nodes' residuals row by row, then their sum I outer, J inner.
 float residualSum(const CoefBlock& c, const Field& phi, int JEND, int IEND, int JSTART,
                   int ISTART) {
-    float rsum = 0.0f;
-    for (int i = ISTART; i <= IEND; ++i)
-        for (int j = JSTART; j <= JEND; ++j) rsum += std::fabs(nodeResidual(c, phi, i, j));
-    return rsum;
+    NodeValues absR;
+    for (int j = JSTART; j <= JEND; ++j)
+        for (int i = ISTART; i <= IEND; ++i) absR(i, j) = std::fabs(nodeResidual(c, phi, i, j));
+    return sumIOuterJInner(absR, ISTART, IEND, JSTART, JEND);
 }
 
 // The forward-elimination factors of every line of one sweep direction:
