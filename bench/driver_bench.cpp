@@ -1,21 +1,30 @@
 // The whole default solve of the example case (CONTRO with the real
 // problem and files, written to a scratch folder), the cost of the progress
 // lines within it, and the printout of a full 48 x 48 field.
+// BM_DefaultSolveOverFloor times whole solves (progress lines written to
+// /dev/null, as the headless mode writes them to standard output) and the
+// floor kernel of one iteration's line solving (sweep_floor.hpp) in turn:
+// "ratio" is the median solve over (iterations x the median floor).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fields/field_files.hpp"
+#include "platform/fpu.hpp"
 #include "problem/input.hpp"
 #include "problem/step_problem.hpp"
 #include "solver/contro.hpp"
 #include "solver/print.hpp"
 #include "solver/progress_lines.hpp"
+#include "sweep_floor.hpp"
 
 namespace fd {
 namespace {
@@ -71,6 +80,7 @@ std::unique_ptr<SolverState> exampleCase() {
 
 template <class P>
 void solveExample(benchmark::State& state) {
+    enableFlushToZero();  // as the program runs: underflow gives zero
     Scratch scratch;
     StepProblem problem;
     DiskFieldFiles files;
@@ -89,6 +99,49 @@ void solveExample(benchmark::State& state) {
 
 void BM_DefaultSolve(benchmark::State& state) { solveExample<DiscardProgress>(state); }
 void BM_DefaultSolveWritingProgress(benchmark::State& state) { solveExample<WritingProgress>(state); }
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void BM_DefaultSolveOverFloor(benchmark::State& state) {
+    enableFlushToZero();
+    Scratch scratch;
+    StepProblem problem;
+    DiskFieldFiles files;
+    WritingProgress progress;
+    auto floor = std::make_unique<fdbench::SweepFloor>();
+    std::vector<double> solve, oneFloor;
+    int iterations = 0;
+    for (auto _ : state) {
+        auto s = exampleCase();
+        const Clock::time_point t0 = Clock::now();
+        const SolveOutcome o = CONTRO(*s, problem, files, progress);
+        benchmark::DoNotOptimize(o);
+        const Clock::time_point t1 = Clock::now();
+        fdbench::setUpFloor(*floor, *s);
+        for (int k = 0; k < 5; ++k) {
+            const Clock::time_point t2 = Clock::now();
+            fdbench::sweepFloor(*floor);
+            benchmark::ClobberMemory();
+            oneFloor.push_back(microseconds(t2, Clock::now()));
+        }
+        solve.push_back(microseconds(t0, t1));
+        iterations = s->iter.ITER;
+        state.SetIterationTime(microseconds(t0, t1) * 1e-6);
+    }
+    const double sv = median(solve), fl = median(oneFloor);
+    state.counters["iterations"] = iterations;
+    state.counters["floor_us"] = fl;
+    state.counters["ratio"] = fl > 0.0 ? sv / (iterations * fl) : 0.0;
+}
 
 // The progress lines of one iteration with all four equations shown:
 // times the iteration count, their share of a solve.
@@ -113,6 +166,7 @@ void BM_Print48x48(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_DefaultSolveOverFloor)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_DefaultSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DefaultSolveWritingProgress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgressLinesOfOneIteration)->Unit(benchmark::kMicrosecond);
