@@ -24,7 +24,8 @@ namespace {
 
 // Coefficients of the correction equation at node I of the row; returns
 // |SMP| of the cell.
-float assemblePNode(const SolverState& s, RowEquation& r, int i, int j) {
+template <bool TRANSIENT>
+inline float assemblePNode(const SolverState& s, RowEquation& r, int i, int j) {
     const CoefBlock& c = s.coef;
     const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
     const CellGeometry a = scalarCell(s.grid, i, j);
@@ -40,8 +41,8 @@ float assemblePNode(const SolverState& s, RowEquation& r, int i, int j) {
     const float CS = DENS * V(i, j) * a.AS;
     const float CE = DENE * U(i + 1, j) * a.AEW;
     const float CW = DENW * U(i, j) * a.AEW;
-    const float APNEW = storage(s.time, DEN(i, j), a.VOL);
-    const float APOLD = storage(s.time, s.prop.DENPREV(i, j), a.VOL);
+    const float APNEW = storage<TRANSIENT>(s.time, DEN(i, j), a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, s.prop.DENPREV(i, j), a.VOL);
     const float SMP = APNEW - APOLD + CN - CS + CE - CW;
     r.SRCLIN(i) = 0.0f;
     r.SRCFIX(i) = -SMP;
@@ -84,6 +85,13 @@ void updatePressure(SolverState& s) {
         }
 }
 
+// Row J, |SMP| of each cell into absSMP; the storage terms only in a
+// transient run.
+template <bool TRANSIENT>
+inline void assemblePRow(const SolverState& s, RowEquation& r, NodeValues& absSMP, int j) {
+    for (int i = 2; i <= s.grid.ILAST; ++i) absSMP(i, j) = assemblePNode<TRANSIENT>(s, r, i, j);
+}
+
 }  // namespace
 
 void CALCP(SolverState& s, ProblemHooks& problem) {
@@ -93,7 +101,10 @@ void CALCP(SolverState& s, ProblemHooks& problem) {
     RowEquation row;
     NodeValues absSMP;
     for (int j = 2; j <= g.JLAST; ++j) {
-        for (int i = 2; i <= g.ILAST; ++i) absSMP(i, j) = assemblePNode(s, row, i, j);
+        if (s.time.STEADY)
+            assemblePRow<false>(s, row, absSMP, j);
+        else
+            assemblePRow<true>(s, row, absSMP, j);
         storeRow(row, s.coef, nullptr, 2, g.ILAST, j);
     }
     s.iter.RESMASS = sumIOuterJInner(absSMP, 2, g.ILAST, 2, g.JLAST);

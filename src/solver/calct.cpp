@@ -17,7 +17,7 @@ namespace fd {
 
 namespace {
 
-FaceFlows scalarFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
+inline FaceFlows scalarFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
     const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
     return {0.5f * (DEN(i, j) + DEN(i, j + 1)) * V(i, j + 1) * a.AN,
             0.5f * (DEN(i, j) + DEN(i, j - 1)) * V(i, j) * a.AS,
@@ -26,7 +26,7 @@ FaceFlows scalarFlows(const SolverState& s, const CellGeometry& a, int i, int j)
 }
 
 // Face diffusion coefficients are arithmetic means of the two nodes.
-FaceConductances tConductances(const SolverState& s, const CellGeometry& a, int i, int j) {
+inline FaceConductances tConductances(const SolverState& s, const CellGeometry& a, int i, int j) {
     const GridBlock& g = s.grid;
     const Field& DIFT = s.prop.DIFT;
     const float GAMN = 0.5f * (DIFT(i, j) + DIFT(i, j + 1));
@@ -37,13 +37,20 @@ FaceConductances tConductances(const SolverState& s, const CellGeometry& a, int 
             GAMW * a.AEW / g.DXPREV(i)};
 }
 
-void assembleTNode(const SolverState& s, RowEquation& r, int i, int j) {
+template <bool TRANSIENT>
+inline void assembleTNode(const SolverState& s, RowEquation& r, int i, int j) {
     const CellGeometry a = scalarCell(s.grid, i, j);
     const FaceFlows f = scalarFlows(s, a, i, j);
     setHybridCoefficients(r, i, f, tConductances(s, a, i, j));
-    const float APNEW = storage(s.time, s.prop.DEN(i, j), a.VOL);
-    const float APOLD = storage(s.time, s.prop.DENPREV(i, j), a.VOL);
+    const float APNEW = storage<TRANSIENT>(s.time, s.prop.DEN(i, j), a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, s.prop.DENPREV(i, j), a.VOL);
     setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.TPREV(i, j), s.fld.T(i, j));
+}
+
+// Row J; the storage terms only in a transient run.
+template <bool TRANSIENT>
+inline void assembleTRow(const SolverState& s, RowEquation& r, int j) {
+    for (int i = 2; i <= s.grid.ILAST; ++i) assembleTNode<TRANSIENT>(s, r, i, j);
 }
 
 }  // namespace
@@ -52,7 +59,10 @@ void CALCT(SolverState& s, ProblemHooks& problem) {
     // Assembly, row by row.
     RowEquation row;
     for (int j = 2; j <= s.grid.JLAST; ++j) {
-        for (int i = 2; i <= s.grid.ILAST; ++i) assembleTNode(s, row, i, j);
+        if (s.time.STEADY)
+            assembleTRow<false>(s, row, j);
+        else
+            assembleTRow<true>(s, row, j);
         storeRow(row, s.coef, nullptr, 2, s.grid.ILAST, j);
     }
     // Boundary conditions of the problem.

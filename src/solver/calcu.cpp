@@ -18,7 +18,7 @@ namespace fd {
 
 namespace {
 
-FaceFlows uFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
+inline FaceFlows uFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
     const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
     const float GN = 0.5f * (DEN(i, j + 1) + DEN(i, j)) * V(i, j + 1);
     const float GNW = 0.5f * (DEN(i - 1, j) + DEN(i - 1, j + 1)) * V(i - 1, j + 1);
@@ -36,12 +36,12 @@ struct FaceViscosity {
 };
 
 // North and south face viscosities, the mean of the four surrounding nodes.
-FaceViscosity uFaceViscosity(const Field& VIS, int i, int j) {
+inline FaceViscosity uFaceViscosity(const Field& VIS, int i, int j) {
     return {0.25f * (VIS(i, j) + VIS(i, j + 1) + VIS(i - 1, j) + VIS(i - 1, j + 1)),
             0.25f * (VIS(i, j) + VIS(i, j - 1) + VIS(i - 1, j) + VIS(i - 1, j - 1))};
 }
 
-FaceConductances uConductances(const SolverState& s, const CellGeometry& a,
+inline FaceConductances uConductances(const SolverState& s, const CellGeometry& a,
                                const FaceViscosity& mu, int i, int j) {
     const GridBlock& g = s.grid;
     const Field& VIS = s.prop.VIS;
@@ -51,7 +51,7 @@ FaceConductances uConductances(const SolverState& s, const CellGeometry& a,
 
 // The parts of the viscous stress the Laplacian form leaves out, added to
 // SRCFIX one after the other.
-void addUViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
+inline void addUViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
                            float VOL, int i, int j) {
     const GridBlock& g = s.grid;
     const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
@@ -63,18 +63,25 @@ void addUViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceVisco
                    g.CELLDY(j) / g.RAD(j) * VOL;
 }
 
-void assembleUNode(const SolverState& s, RowEquation& r, int i, int j) {
+template <bool TRANSIENT>
+inline void assembleUNode(const SolverState& s, RowEquation& r, int i, int j) {
     const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
     const CellGeometry a = uCell(s.grid, i, j);
     const FaceFlows f = uFlows(s, a, i, j);
     const FaceViscosity mu = uFaceViscosity(s.prop.VIS, i, j);
     setHybridCoefficients(r, i, f, uConductances(s, a, mu, i, j));
-    const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i - 1, j)), a.VOL);
-    const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j)), a.VOL);
+    const float APNEW = storage<TRANSIENT>(s.time, 0.5f * (DEN(i, j) + DEN(i - 1, j)), a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j)), a.VOL);
     setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.UPREV(i, j), s.fld.U(i, j));
     r.DCOR(i) = a.AEW;
     r.SRCFIX(i) += (P(i - 1, j) - P(i, j)) * a.AEW;
     addUViscousCrossTerms(s, r, mu, a.VOL, i, j);
+}
+
+// Row J; the storage terms only in a transient run.
+template <bool TRANSIENT>
+inline void assembleURow(const SolverState& s, RowEquation& r, int j) {
+    for (int i = 3; i <= s.grid.ILAST; ++i) assembleUNode<TRANSIENT>(s, r, i, j);
 }
 
 }  // namespace
@@ -83,7 +90,10 @@ void CALCU(SolverState& s, ProblemHooks& problem) {
     // Assembly, row by row.
     RowEquation row;
     for (int j = 2; j <= s.grid.JLAST; ++j) {
-        for (int i = 3; i <= s.grid.ILAST; ++i) assembleUNode(s, row, i, j);
+        if (s.time.STEADY)
+            assembleURow<false>(s, row, j);
+        else
+            assembleURow<true>(s, row, j);
         storeRow(row, s.coef, &s.coef.DCORU, 3, s.grid.ILAST, j);
     }
     // Boundary conditions of the problem.

@@ -18,7 +18,7 @@ namespace fd {
 
 namespace {
 
-FaceFlows vFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
+inline FaceFlows vFlows(const SolverState& s, const CellGeometry& a, int i, int j) {
     const Field &DEN = s.prop.DEN, &U = s.fld.U, &V = s.fld.V;
     const float GN = 0.5f * (DEN(i, j + 1) + DEN(i, j)) * V(i, j + 1);
     const float GP = 0.5f * (DEN(i, j) + DEN(i, j - 1)) * V(i, j);
@@ -36,12 +36,12 @@ struct FaceViscosity {
 };
 
 // East and west face viscosities, the mean of the four surrounding nodes.
-FaceViscosity vFaceViscosity(const Field& VIS, int i, int j) {
+inline FaceViscosity vFaceViscosity(const Field& VIS, int i, int j) {
     return {0.25f * (VIS(i, j) + VIS(i + 1, j) + VIS(i, j - 1) + VIS(i + 1, j - 1)),
             0.25f * (VIS(i, j) + VIS(i - 1, j) + VIS(i, j - 1) + VIS(i - 1, j - 1))};
 }
 
-FaceConductances vConductances(const SolverState& s, const CellGeometry& a,
+inline FaceConductances vConductances(const SolverState& s, const CellGeometry& a,
                                const FaceViscosity& mu, int i, int j) {
     const GridBlock& g = s.grid;
     const Field& VIS = s.prop.VIS;
@@ -51,7 +51,7 @@ FaceConductances vConductances(const SolverState& s, const CellGeometry& a,
 
 // The parts of the viscous stress the Laplacian form leaves out, added to
 // SRCFIX one after the other.
-void addVViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
+inline void addVViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceViscosity& mu,
                            float VOL, int i, int j) {
     const GridBlock& g = s.grid;
     const Field &U = s.fld.U, &V = s.fld.V, &VIS = s.prop.VIS;
@@ -65,24 +65,31 @@ void addVViscousCrossTerms(const SolverState& s, RowEquation& r, const FaceVisco
 
 // The implicit hoop stress of axisymmetric geometry (chosen without a
 // branch, see branch_free.hpp).
-float withHoopStress(const SolverState& s, float SRCLIN, float VOL, int i, int j) {
+inline float withHoopStress(const SolverState& s, float SRCLIN, float VOL, int i, int j) {
     const float r = s.grid.RADF(j);
     return choose(s.grid.AXISYM, SRCLIN - s.prop.VIS(i, j) * VOL / (r * r), SRCLIN);
 }
 
-void assembleVNode(const SolverState& s, RowEquation& r, int i, int j) {
+template <bool TRANSIENT>
+inline void assembleVNode(const SolverState& s, RowEquation& r, int i, int j) {
     const Field &DEN = s.prop.DEN, &DENPREV = s.prop.DENPREV, &P = s.fld.P;
     const CellGeometry a = vCell(s.grid, i, j);
     const FaceFlows f = vFlows(s, a, i, j);
     const FaceViscosity mu = vFaceViscosity(s.prop.VIS, i, j);
     setHybridCoefficients(r, i, f, vConductances(s, a, mu, i, j));
-    const float APNEW = storage(s.time, 0.5f * (DEN(i, j) + DEN(i, j - 1)), a.VOL);
-    const float APOLD = storage(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1)), a.VOL);
+    const float APNEW = storage<TRANSIENT>(s.time, 0.5f * (DEN(i, j) + DEN(i, j - 1)), a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1)), a.VOL);
     setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.VPREV(i, j), s.fld.V(i, j));
     r.DCOR(i) = 0.5f * (a.AN + a.AS);
     r.SRCFIX(i) += (P(i, j - 1) - P(i, j)) * r.DCOR(i);
     r.SRCLIN(i) = withHoopStress(s, r.SRCLIN(i), a.VOL, i, j);
     addVViscousCrossTerms(s, r, mu, a.VOL, i, j);
+}
+
+// Row J; the storage terms only in a transient run.
+template <bool TRANSIENT>
+inline void assembleVRow(const SolverState& s, RowEquation& r, int j) {
+    for (int i = 2; i <= s.grid.ILAST; ++i) assembleVNode<TRANSIENT>(s, r, i, j);
 }
 
 }  // namespace
@@ -91,7 +98,10 @@ void CALCV(SolverState& s, ProblemHooks& problem) {
     // Assembly, row by row.
     RowEquation row;
     for (int j = 3; j <= s.grid.JLAST; ++j) {
-        for (int i = 2; i <= s.grid.ILAST; ++i) assembleVNode(s, row, i, j);
+        if (s.time.STEADY)
+            assembleVRow<false>(s, row, j);
+        else
+            assembleVRow<true>(s, row, j);
         storeRow(row, s.coef, &s.coef.DCORV, 2, s.grid.ILAST, j);
     }
     // Boundary conditions of the problem.

@@ -51,9 +51,14 @@ inline void setHybridCoefficients(RowEquation& r, int i, const FaceFlows& f,
     r.COEFW(i) = hybridUpstream(f.CW, d.DW);
 }
 
-// Storage coefficient of a cell at density den: 0 in a steady run.
-inline float storage(const TimeBlock& t, float den, float vol) {
-    return choose(t.STEADY, 0.0f, den * vol / t.DTIME);
+// Storage coefficient of a cell at density den; 0 in a steady run, where
+// TRANSIENT (!STEADY, chosen once per row) is false and nothing is computed.
+template <bool TRANSIENT>
+float storage(const TimeBlock& t, float den, float vol) {
+    if constexpr (TRANSIENT)
+        return den * vol / t.DTIME;
+    else
+        return 0.0f;
 }
 
 // Starts SRCFIX and SRCLIN of node I: the old-time storage, then the
