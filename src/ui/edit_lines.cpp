@@ -2,30 +2,43 @@
 
 #include <fstream>
 
-#include "common/fatal_error.hpp"
 #include "common/file_in.hpp"
 #include "common/file_out.hpp"
 #include "ui/trim.hpp"
 
 namespace fd {
 
-EditLines readEditLines(const std::string& path) {
+EditFile readEditFile(const std::string& path) {
     std::ifstream in;
     openRegularFile(in, path, "EDITFILE");
-    EditLines lines;
+    EditFile f;
     std::string line;
-    while (lines.size() < EDIT_MAX_LINES && std::getline(in, line)) {
+    while (std::getline(in, line)) {
         if (line.ends_with('\r')) line.pop_back();
+        if (f.lines.size() == EDIT_MAX_LINES) {
+            f.rest.push_back(std::move(line));
+            continue;
+        }
+        f.tails.emplace_back(line.size() > EDIT_LINE_LENGTH ? line.substr(EDIT_LINE_LENGTH) : "");
         line.resize(EDIT_LINE_LENGTH, ' ');
-        lines.push_back(std::move(line));
+        f.lines.push_back(std::move(line));
     }
-    if (lines.empty()) lines.emplace_back(EDIT_LINE_LENGTH, ' ');
-    return lines;
+    if (f.lines.empty()) {
+        f.lines.emplace_back(EDIT_LINE_LENGTH, ' ');
+        f.tails.emplace_back();
+    }
+    return f;
 }
 
-void writeEditLines(const std::string& path, const EditLines& lines) {
+void writeEditFile(const std::string& path, const EditFile& f) {
     FileOut out(path, "EDITFILE");
-    for (const std::string& line : lines) out.line(trimRight(line));
+    for (std::size_t k = 0; k < f.lines.size(); ++k) {
+        if (f.tails[k].empty())
+            out.line(trimRight(f.lines[k]));
+        else
+            out.line(trimRight(f.lines[k] + f.tails[k]));
+    }
+    for (const std::string& line : f.rest) out.line(trimRight(line));
     out.commit();
 }
 

@@ -1,7 +1,10 @@
 // The text editor's line buffer and its file: at most EDIT_MAX_LINES lines
-// of exactly EDIT_LINE_LENGTH characters, blank-padded. Reading accepts LF
-// or CR LF line ends; writing ends every line with CR LF and goes through a
-// temporary file, so a failed save leaves the old file as it was.
+// of exactly EDIT_LINE_LENGTH characters, blank-padded, are edited. What the
+// editor does not show, the characters of a line after EDIT_LINE_LENGTH and
+// the lines after EDIT_MAX_LINES, is kept aside and written back unchanged.
+// Reading accepts LF or CR LF line ends; writing ends every line with CR LF
+// and goes through a temporary file, so a failed save leaves the old file as
+// it was.
 #pragma once
 
 #include <string>
@@ -14,13 +17,19 @@ inline constexpr std::size_t EDIT_LINE_LENGTH = 80;
 
 using EditLines = std::vector<std::string>;
 
-// The first EDIT_MAX_LINES lines of the file, each cut or padded to
-// EDIT_LINE_LENGTH. An empty file gives one blank line, so that there is
-// always a line to stand on. Raises FatalIoError when the file cannot be
-// opened.
-EditLines readEditLines(const std::string& path);
-// Every line less its trailing blanks, ended by CR LF. Raises FatalIoError
-// (the old file is then untouched).
-void writeEditLines(const std::string& path, const EditLines& lines);
+struct EditFile {
+    EditLines lines;                 // the edited part, EDIT_LINE_LENGTH characters each
+    std::vector<std::string> tails;  // tails[k]: line k's characters after that (mostly none)
+    std::vector<std::string> rest;   // the lines after line EDIT_MAX_LINES, as read
+};
+
+// The file split into what is edited and what is kept aside. An empty file
+// gives one blank line, so that there is always a line to stand on. Raises
+// FatalIoError when the file cannot be opened or is not a regular file.
+EditFile readEditFile(const std::string& path);
+// Every line, its kept tail after it, less trailing blanks and ended by CR
+// LF, then the lines kept aside. Raises FatalIoError (the old file is then
+// untouched).
+void writeEditFile(const std::string& path, const EditFile& file);
 
 }  // namespace fd

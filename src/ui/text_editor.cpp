@@ -105,9 +105,9 @@ void showFirstPage(Windows& w, int window, const EditLines& lines) {
 
 // Writes the lines; when that fails the file stays as it was and the user
 // is told why, and the editor goes on with the lines still in hand.
-bool save(Windows& w, const std::string& path, const EditLines& lines) {
+bool save(Windows& w, const std::string& path, const EditFile& file) {
     try {
-        writeEditLines(path, lines);
+        writeEditFile(path, file);
         return true;
     } catch (const FatalIoError& e) {
         std::vector<std::string> lines{"File [" + path + "] not saved:"};
@@ -122,9 +122,9 @@ bool save(Windows& w, const std::string& path, const EditLines& lines) {
 
 bool EDITFILE(Windows& w, const std::string& path, int window) {
     Console& con = w.console();
-    EditLines lines;
+    EditFile file;
     try {
-        lines = readEditLines(path);
+        file = readEditFile(path);
     } catch (const FatalIoError& e) {
         MESSAGE(w, wrapText("File [" + path + "] cannot be edited: " + e.cause() + "."), true, MSGWIN);
         return false;
@@ -132,6 +132,7 @@ bool EDITFILE(Windows& w, const std::string& path, int window) {
     const int shapeBefore = con.screen().cursorShape;
     w.CLRWIN(window);
     con.CURSHAPE(BLOCK_CURSOR);
+    EditLines& lines = file.lines;
     showFirstPage(w, window, lines);
     Cursor c{.last = static_cast<int>(lines.size()) - 1};
     c.place(w, window);
@@ -145,7 +146,7 @@ bool EDITFILE(Windows& w, const std::string& path, int window) {
                 c.readBack(w, window);
                 break;
             case KC_FUNCTION:
-                if (k.is(keycode::F2, true) && save(w, path, lines)) editing = false;
+                if (k.is(keycode::F2, true) && save(w, path, file)) editing = false;
                 break;
             case KC_ESC: editing = false; break;
             case KC_EDIT: editKey(w, window, lines, c, k); break;

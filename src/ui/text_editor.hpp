@@ -1,8 +1,9 @@
 // EDITFILE: a small full-screen editor for an existing text file, shown in
 // a framed window of 23 rows by 78 columns. It changes characters inside
 // the lines read and never adds, splits, joins or removes a line, so the
-// saved file has as many lines as were read (at most 1001, each cut to 80
-// characters). F2 saves and leaves, ESC leaves without writing. Line L is
+// saved file has as many lines as were read. Lines 1 to 1001 and their
+// first 80 characters are edited; the rest is kept and saved unchanged.
+// F2 saves and leaves, ESC leaves without writing. Line L is
 // 0-based: lines[L] is the line under the cursor.
 #pragma once
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "support/temp_dir.hpp"
 #include "ui/trim.hpp"
@@ -194,11 +195,65 @@ TEST_F(Editor, PageDownAndUpScrollByTheWindowsHeight) {
     EXPECT_EQ(shownRow(22), "line 23");
 }
 
-TEST_F(Editor, AFileLongerThan1001LinesKeepsItsFirst1001AndLongLinesTheirFirst80) {
-    const std::string longLine(90, 'L');
+// 1005 lines, line 2 of 120 characters, line 4 of 83 with blanks across
+// column 80, some with trailing blanks, LF and CR LF ends mixed.
+std::string wholeFile() {
+    std::string t = "first line\n";
+    for (int k = 0; k < 120; ++k) t += static_cast<char>('A' + k % 26);
+    t += "\r\nthird   \n";
+    t += std::string(77, 'x') + "   yz\n";
+    for (int k = 5; k <= 1005; ++k) t += "line " + std::to_string(k) + (k % 2 ? "  \r\n" : "\n");
+    return t;
+}
+
+// The file's lines less trailing blanks, as the editor writes them.
+std::vector<std::string> savedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        std::string l = text.substr(from, end - from);
+        if (l.ends_with('\r')) l.pop_back();
+        lines.emplace_back(trimRight(l));
+        from = end + 1;
+    }
+    return lines;
+}
+
+std::string crlfText(const std::vector<std::string>& lines) {
+    std::string t;
+    for (const std::string& l : lines) t += l + "\r\n";
+    return t;
+}
+
+TEST_F(Editor, F2WithoutChangesKeepsLongLinesAndLinesAfter1001) {
     dev.ext(keycode::F2);
-    const std::string saved = edit(longLine + "\n" + numberedLines(1004));
-    EXPECT_EQ(saved, std::string(80, 'L') + "\r\n" + crlfLines(1000));
+    const std::string saved = edit(wholeFile());
+    const std::vector<std::string> want = savedLines(wholeFile());
+    ASSERT_EQ(want.size(), 1005u);
+    EXPECT_EQ(want[1].size(), 120u);
+    EXPECT_EQ(saved, crlfText(want));
+}
+
+TEST_F(Editor, AChangeInLine3ChangesOnlyLine3) {
+    down(2);
+    dev.text("3").ext(keycode::F2);
+    const std::string saved = edit(wholeFile());
+    std::vector<std::string> want = savedLines(wholeFile());
+    want[2] = "3third";
+    EXPECT_EQ(saved, crlfText(want));
+}
+
+// Typing in a line longer than 80 characters changes its first 80; the
+// kept characters follow them unchanged.
+TEST_F(Editor, TypingInALongLineKeepsItsTail) {
+    down(1);
+    dev.ext(keycode::DEL).text("ab").ext(keycode::F2);
+    const std::string saved = edit(wholeFile());
+    std::vector<std::string> want = savedLines(wholeFile());
+    const std::string old = want[1];
+    want[1] = "ab" + old.substr(1, 78) + old.substr(80);  // the 80th of the first 80 dropped off
+    EXPECT_EQ(savedLines(saved), want);
 }
 
 TEST_F(Editor, AnEmptyFileIsOneBlankLine) {
