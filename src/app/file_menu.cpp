@@ -153,7 +153,7 @@ void variableFiles(Windows& w, const SolverState& s) {
         if (choice == VAR_EXIT) return;
         con.CURSON();
         w.out(INPUTWIN).free("Enter data field basename [Enter aborts]: ");
-        const std::string line = con.readLine(NAME_BUFFER);
+        const std::string line = readWindowLine(w, INPUTWIN, NAME_BUFFER);
         con.CURSOFF();
         if (trimRight(line).empty()) continue;
         w.out(INPUTWIN).free("Creating data file(s)...");

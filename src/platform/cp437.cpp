@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace fd {
 
@@ -53,6 +54,39 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t cp) {
     for (int k = 0; k < 129; ++k)
         if (decode(HIGH[static_cast<std::size_t>(k)]) == cp) return static_cast<std::uint8_t>(127 + k);
     return std::nullopt;
+}
+
+namespace {
+
+// The code point of the well-formed UTF-8 character at the start of s and
+// its length in bytes, or length 0.
+std::pair<char32_t, std::size_t> nextUtf8(std::string_view s) {
+    const unsigned char lead = static_cast<unsigned char>(s[0]);
+    const std::size_t n = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
+                        : lead >= 0xE0 && lead <= 0xEF                 ? 3
+                        : lead >= 0xF0 && lead <= 0xF4                 ? 4
+                                                                       : 0;
+    if (n == 0 || n > s.size()) return {0, 0};
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return {0, 0};
+    const char32_t cp = decode(s.substr(0, n));
+    const bool wellFormed = n == 1 || (n == 2 && cp >= 0x80) ||
+                            (n == 3 && cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) ||
+                            (n == 4 && cp >= 0x10000 && cp <= 0x10FFFF);
+    return wellFormed ? std::pair{cp, n} : std::pair<char32_t, std::size_t>{0, 0};
+}
+
+}  // namespace
+
+std::string utf8ToCp437(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        const auto [cp, n] = nextUtf8(text);
+        const std::optional<std::uint8_t> ch = n > 0 ? unicodeToCp437(cp) : std::nullopt;
+        out += ch ? static_cast<char>(*ch) : '?';
+        text.remove_prefix(n > 0 ? n : 1);
+    }
+    return out;
 }
 
 }  // namespace fd

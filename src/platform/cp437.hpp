@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace fd {
 
@@ -11,5 +12,8 @@ namespace fd {
 const char* cp437ToUtf8(std::uint8_t ch);
 // The code page 437 code of a Unicode code point, if it has one.
 std::optional<std::uint8_t> unicodeToCp437(char32_t cp);
+// UTF-8 text in code page 437: each character it has, '?' for the others
+// and for each byte that is not part of a well-formed UTF-8 character.
+std::string utf8ToCp437(std::string_view text);
 
 }  // namespace fd

@@ -43,6 +43,7 @@ std::string readName(Windows& w, std::string_view pattern, int window, int listW
     int row = 0, start = 0;
     w.WINGETCUR(window, row, start);
     std::string typed;  // as shown on the screen, blanks included
+    const std::size_t limit = std::min(FILE_NAME_MAX, roomInRow(w, window, start));
     for (;;) {
         const Key k = con.GETKEY();
         const int col = start + static_cast<int>(typed.size());
@@ -62,7 +63,7 @@ std::string readName(Windows& w, std::string_view pattern, int window, int listW
             return withoutBlanks(typed);
         } else if (k.cls == KC_ESC) {
             return {};
-        } else if ((k.cls == KC_PRINTABLE || k.cls == KC_NUMERIC) && typed.size() < FILE_NAME_MAX) {
+        } else if ((k.cls == KC_PRINTABLE || k.cls == KC_NUMERIC) && typed.size() < limit) {
             echoCell(w, window, row, col, static_cast<char>(k.code));
             typed += static_cast<char>(k.code);
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/format.hpp"
+#include "platform/cp437.hpp"
 #include "platform/os_services.hpp"
 
 namespace fd {
@@ -100,7 +101,9 @@ public:
     }
 
 private:
-    static std::string cut(const std::string& s) { return s.substr(0, SELECT_CELL); }
+    // The name in the screen's characters (a UTF-8 name's characters that
+    // code page 437 has, '?' for the others), at most a cell wide.
+    static std::string cut(const std::string& s) { return utf8ToCp437(s).substr(0, SELECT_CELL); }
 
     Windows& w_;
     int window_;

@@ -1,5 +1,7 @@
 #include "ui/line_input.hpp"
 
+#include <algorithm>
+
 namespace fd {
 
 void echoCell(Windows& w, int window, int row, int col, char ch) {
@@ -11,12 +13,25 @@ void echoCell(Windows& w, int window, int row, int col, char ch) {
     w.WINCURS(window, row, col + 1);
 }
 
+std::size_t roomInRow(Windows& w, int window, int col) {
+    WinGeom g;
+    if (w.WINGEOM(window, g) != WinStatus::Ok) return 0;
+    return static_cast<std::size_t>(std::max(0, g.innerWidth() - col));
+}
+
+std::string readWindowLine(Windows& w, int window, std::size_t maxLen) {
+    int row = 0, col = 0;
+    w.WINGETCUR(window, row, col);
+    return w.console().readLine(std::min(maxLen, roomInRow(w, window, col)));
+}
+
 bool INPUTCHR(Windows& w, int window, std::string& text, std::size_t L) {
     Console& con = w.console();
     text.assign(L, ' ');
     std::size_t n = 0;
     int row = 0, start = 0;
     w.WINGETCUR(window, row, start);
+    const std::size_t limit = std::min(L, roomInRow(w, window, start));
     for (;;) {
         const Key k = con.GETKEY();
         const int col = start + static_cast<int>(n);
@@ -33,9 +48,11 @@ bool INPUTCHR(Windows& w, int window, std::string& text, std::size_t L) {
             return true;
         } else if (k.cls != KC_PRINTABLE && k.cls != KC_NUMERIC) {
             con.BEEP();
-        } else if (n < L) {
+        } else if (n < limit) {
             echoCell(w, window, row, col, static_cast<char>(k.code));
             text[n++] = static_cast<char>(k.code);
+        } else {
+            con.BEEP();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "common/format.hpp"
 #include "common/numparse.hpp"
 #include "ui/line_format.hpp"
+#include "ui/line_input.hpp"
 #include "ui/message.hpp"
 #include "ui/trim.hpp"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::size_t REAL_ANSWER = 25;  // answer buffers, in characters
 constexpr std::size_t INT_ANSWER = 20;
+constexpr std::size_t TYPED_LINE = 80;  // the line typed, before it is cut to the answer
 
 // The marker and the prompt right-aligned in 50 characters.
 std::string promptLine(std::string_view marker, std::string_view prompt) {
@@ -39,11 +41,13 @@ std::string rangeMessage(const std::string& range) {
     return m;
 }
 
-// One typed line, with the cursor shown while it is typed, cut to the answer
-// buffer (a blank buffer for an empty line).
-std::string readAnswer(Console& con, std::size_t buffer) {
+// One typed line, with the cursor shown while it is typed and no more typed
+// than the window's row holds, cut to the answer buffer (a blank buffer for
+// an empty line).
+std::string readAnswer(Windows& w, int window, std::size_t buffer) {
+    Console& con = w.console();
     con.CURSON();
-    std::string line = con.readLine();
+    std::string line = readWindowLine(w, window, TYPED_LINE);
     con.CURSOFF();
     line.resize(buffer, ' ');
     return line;
@@ -92,7 +96,7 @@ bool YORNT(Windows& w, std::string_view prompt, int window) {
         .line(promptLine(" ? > ", prompt))
         .line(LineFmt().put(" ? > ").tab(48).put("(Y/N) ? "));
     for (;;) {
-        const char c = readAnswer(w.console(), 1)[0];
+        const char c = readAnswer(w, window, 1)[0];
         if (isChar(c, 'Y')) return true;
         if (isChar(c, 'N')) return false;
         MESSAGET(w, "What ?  Answer YES or NO : ", window);
@@ -112,7 +116,7 @@ void ADEFLT(Windows& w, float& value, float lower, float upper, std::string_view
             LineFmt().put(" R > ").tab(33).put("[ Default ").put(fmtSci(value, 10, 2)).put(" ] "));
     const std::string range = rangeText(rangeBound(lower), rangeBound(upper), REAL_ANSWER);
     for (;;) {
-        std::optional<float> v = parseReal(firstItem(readAnswer(w.console(), REAL_ANSWER)));
+        std::optional<float> v = parseReal(firstItem(readAnswer(w, window, REAL_ANSWER)));
         if (!v) return defaultAssumed(w, "Default assumed ... ", window);
         if (*v >= lower && *v <= upper) {
             value = *v;
@@ -128,7 +132,7 @@ void IDEFLT(Windows& w, int& value, int lower, int upper, std::string_view promp
         .line(LineFmt().put(" I > ").tab(38).put("[ Default ").put(fmtInt(value, 6)).put(" ] "));
     const std::string range = rangeText(fmtInt(lower, 6), fmtInt(upper, 6), INT_ANSWER);
     for (;;) {
-        std::optional<int> v = parseInt(firstItem(readAnswer(w.console(), INT_ANSWER)));
+        std::optional<int> v = parseInt(firstItem(readAnswer(w, window, INT_ANSWER)));
         if (!v) return defaultAssumed(w, "Default assumed ... ", window);
         if (*v >= lower && *v <= upper) {
             value = *v;
@@ -145,7 +149,7 @@ void LDEFLT(Windows& w, bool& value, std::string_view prompt, int window) {
     else
         def.put(" L >").tab(30).put("(Y/N) ?  [ Default \"NO\" ] ");
     w.out(window).line(promptLine(" L > ", prompt)).line(def);
-    const char c = readAnswer(w.console(), 1)[0];
+    const char c = readAnswer(w, window, 1)[0];
     if (isChar(c, 'Y')) {
         value = true;
     } else if (isChar(c, 'N')) {

@@ -125,6 +125,19 @@ TEST_F(FileSelector, ALongNameIsShownCutToItsCellAndChosenInFull) {
     EXPECT_EQ(row(dev.shots.at(0), 2), padRight(" a-very-long-f zz", 43));
 }
 
+// The screen shows code page 437: a UTF-8 name shows its characters that
+// the code page has, '?' for the others, and is chosen as it is on disk.
+TEST_F(FileSelector, AUtf8NameShowsItsCharactersAndIsChosenAsItIs) {
+    make("caf\xC3\xA9.SAV");
+    make("\xE2\x82\xAC.SAV");
+    dev.ext(keycode::RIGHT).key(keycode::ENTER);
+    EXPECT_EQ(select(), "\xE2\x82\xAC.SAV");
+    const Screen& page = dev.shots.at(0);
+    EXPECT_EQ(row(page, 2), padRight(" caf\xC3\xA9.SAV      ?.SAV", 43 + 1));  // é is two bytes
+    EXPECT_EQ(page.at(9, 23).ch, 130);  // é in the code page
+    EXPECT_EQ(page.at(9, 34).ch, '?');
+}
+
 TEST_F(FileSelector, TwentyEightFilesTheSecondPageHoldsOnlyTheLast) {
     makeNumbered(28);
     dev.text("x").key(keycode::ENTER);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/format.hpp"
+#include "ui/trim.hpp"
 #include "ui_fixture.hpp"
 
 namespace fd::test {
@@ -75,15 +76,50 @@ TEST_F(LineInput, EscGivesABlankFieldAndSaysSo) {
     EXPECT_EQ(text, blanks(80));
 }
 
-TEST_F(LineInput, BeyondTheRightEdgeStoredNotShownAndNothingAfterLCharacters) {
-    win.WINCURS(FNAMEWIN, 0, 50);  // four cells left: columns 50-53
-    dev.text("ABCDEFGH\r");
-    EXPECT_FALSE(read(6));
-    EXPECT_EQ(text, "ABCDEF");
-    EXPECT_EQ(shown(50, 53), "ABCD");
-    EXPECT_EQ(dev.text(7, 67, 67), "│");  // the frame is untouched
-    EXPECT_EQ(dev.text(8, 13, 66), blanks(54));  // the window does not wrap
-    EXPECT_EQ(dev.beeps(), 0);
+// What is typed is what is shown: no more than fits before the window's
+// right edge, and no more than the field holds; further keys beep.
+TEST_F(LineInput, TypingStopsAtTheWindowsEdgeAndAtTheFieldsLength) {
+    const struct {
+        int start;
+        std::size_t L;
+        const char* typed;
+        const char* kept;
+        int beeps;
+    } cases[] = {
+        {50, 6, "ABCDEFGH\r", "ABCD", 4},    // four cells left: columns 50-53
+        {10, 3, "ABCDE\r", "ABC", 2},        // the field holds three
+        {50, 6, "ABCDE\bX\r", "ABCX", 1},   // Backspace makes room again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        win.CLRWIN(FNAMEWIN);
+        const int before = dev.beeps();
+        win.WINCURS(FNAMEWIN, 0, c.start);
+        dev.text(c.typed);
+        EXPECT_FALSE(read(c.L));
+        EXPECT_EQ(std::string(trimRight(text)), c.kept);
+        EXPECT_EQ(text.size(), c.L);
+        EXPECT_EQ(std::string(trimRight(shown(c.start, 53))), c.kept);
+        EXPECT_EQ(dev.text(7, 67, 67), "│");          // the frame is untouched
+        EXPECT_EQ(dev.text(8, 13, 66), blanks(54));  // the window does not wrap
+        EXPECT_EQ(dev.beeps() - before, c.beeps);
+    }
+}
+
+// 200 characters pasted at the basename prompt of INPUTWIN or a value
+// prompt: the echo ends at the window's right edge.
+TEST_F(LineInput, AWindowLineEndsAtTheWindowsEdge) {
+    win.CLRWIN(INPUTWIN);
+    win.out(INPUTWIN).free("Enter data field basename [Enter aborts]: ");
+    dev.text(std::string(200, 'n') + "\r");
+    const std::string line = readWindowLine(win, INPUTWIN, 80);
+    // INPUTWIN: inner columns 6-74 on screen row 5; the prompt takes
+    // columns 6-47.
+    EXPECT_EQ(line, std::string(69 - 42, 'n'));
+    EXPECT_EQ(dev.text(5, 48, 74), std::string(27, 'n'));
+    EXPECT_EQ(dev.text(5, 75, 75), "│");
+    EXPECT_EQ(dev.text(6, 6, 74), blanks(69));
+    EXPECT_EQ(dev.beeps(), 200 - 27);
 }
 
 }  // namespace

@@ -36,6 +36,35 @@ TEST_F(MessageTest, HelpMessageWithOkButton) {
     EXPECT_EQ(con.textAttr(), 7);
 }
 
+// A line longer than the window is cut at its edge: nothing lands on the
+// frame or wraps onto the next row.
+TEST_F(MessageTest, ALineLongerThanTheWindowIsCutAtItsEdge) {
+    dev.key(13);
+    const std::string longLine(75, 'w');
+    MESSAGE(win, {longLine, "next"}, true, MSGWIN);
+    const Screen& s = dev.shots.at(0);
+    EXPECT_EQ(textOf(s, 8, 10, 69), std::string(60, 'w'));
+    EXPECT_EQ(textOf(s, 8, 9, 9), "│");
+    EXPECT_EQ(textOf(s, 8, 70, 70), "│");
+    EXPECT_EQ(textOf(s, 9, 10, 69), "next" + blanks(56));
+}
+
+TEST(WrapText, BreaksAtBlanksWithinTheWidth) {
+    const struct {
+        std::string text;
+        std::size_t width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", 10, {}},
+        {"short   ", 10, {"short"}},
+        {"File [PHIDAT.] holds a field", 15, {"File [PHIDAT.]", "holds a field"}},
+        {"one two three", 7, {"one two", "three"}},
+        {"abcdefghijkl mn", 5, {"abcde", "fghij", "kl mn"}},  // a word wider than a line
+        {"a  b", 1, {"a", "b"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapText(c.text, c.width), c.lines) << c.text;
+}
+
 TEST_F(MessageTest, OkClosesWithItsHotKeyAndOtherKeysBeep) {
     dev.ext(72).ext(80).key(27).key('o').key('[');
     MESSAGE(win, {"x"}, true, MSGWIN);

@@ -96,7 +96,8 @@ TEST_F(PromptTest, IdefltAnswers) {
         {"12\r", 12, {def + "12"}},
         {"49\r48\r", 48, {def + "49", message(range) + "48"}},
         {"2.5\r", 5, {def + "2.5", message("Default assumed ... "), ""}},
-        {"000000000000000000015\r", 1, {def + "000000000000000000015"}},
+        // The row holds 14 more characters; the 15th beeps and is not taken.
+        {"000000000000427\r", 42, {def + "00000000000042"}},
     };
     for (const IntCase& c : cases) {
         SCOPED_TRACE(c.typed);
