@@ -115,12 +115,15 @@ void LevelWalk::holeWalk() {
 }
 
 // Starts the edge's line when the cell behind it lies in the window and is
-// skipped; TRACE itself refuses a skipped cell in front.
+// skipped; TRACE itself refuses a skipped cell in front. Unlike the window's
+// edges, a hole's edge can carry a crossing mark: it is cleared, or the
+// closed-line phase would draw the line a second time.
 void LevelWalk::startNextToHole(int I, int J, int DI, int DJ) {
     const int IB = I + DI, JB = J + DJ;  // B; seen from B the cell behind is in front
     if (!inWindow(w_, I - DJ, J + DI)) return;  // behind the window's edge
     if (frontCellUsable(F_, IB, JB, -DI, -DJ, w_.IMIN, w_.JMIN, w_.IMAX, w_.JMAX)) return;
     trace(I, J, DI, DJ);
+    if (DJ == -1) s_.ctrace.CROSSMARK(I, J) = 0;
 }
 
 void LevelWalk::closedLines() {

@@ -59,6 +59,28 @@ TEST(ContourNonFinite, OneBadNodeLeavesAHoleAndTheNote) {
     }
 }
 
+// F = y: the lines run from east to west across vertical edges that carry
+// crossing marks; the part west of a hole begins on the hole's edge and is
+// drawn once, not again by the closed-line phase.
+TEST(ContourNonFinite, LinesBeginningAtAHoleAreDrawnOnce) {
+    ContourCase c(12, 12, 0.1f, 0.1f);
+    c.fill([](float, float y) { return y; });
+    c.F(6, 6) = std::nanf("");
+    c.s->plotopt.NCONT = 9;
+    NoPlotScreen screen;
+    Graphics g(screen);
+    c.draw(g);
+    std::vector<PlotSegment> segs;
+    for (const PlotSegment& seg : contourSegments(*c.s, g.list()))
+        if (seg.x0 != seg.x1 || seg.y0 != seg.y1) segs.push_back(seg);
+    ASSERT_FALSE(segs.empty());
+    for (std::size_t a = 0; a < segs.size(); ++a)
+        for (std::size_t b = a + 1; b < segs.size(); ++b)
+            EXPECT_FALSE(segs[a].x0 == segs[b].x0 && segs[a].y0 == segs[b].y0 &&
+                         segs[a].x1 == segs[b].x1 && segs[a].y1 == segs[b].y1)
+                << segs[a].x0 << " " << segs[a].y0;
+}
+
 TEST(ContourNonFinite, EveryValueNaNGivesFrameTitleAndNote) {
     ContourCase c(10, 8, 0.1f, 0.1f);
     c.fill([](float, float) { return std::nanf(""); });
