@@ -51,7 +51,8 @@ public:
 
 private:
     Point pos(int I, int J) const {
-        return {cs_.XSCR(I) - cs_.XSCR(IMIN_) + cs_.XORIG, cs_.YSCR(J) - cs_.YSCR(JMIN_) + cs_.YORIG};
+        return {cs_.XSCR(I) - cs_.XSCR(IMIN_) + cs_.XORIG,
+                cs_.YSCR(J) - cs_.YSCR(JMIN_) + cs_.YORIG};
     }
     void drawTo(Point p) { g_.PLOTPEN(p.x, p.y, PEN_DRAW); }
     bool reachedEnd(bool first);

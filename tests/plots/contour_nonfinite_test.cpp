@@ -98,7 +98,9 @@ TEST(ContourNonFinite, EveryValueNaNGivesFrameTitleAndNote) {
 // point must lie in the frame.
 TEST(ContourNonFinite, RandomAwkwardFieldsFinishEveryPlot) {
     std::mt19937 rng(20261224);
-    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto uniform = [&](float a, float b) {
+        return std::uniform_real_distribution<float>(a, b)(rng);
+    };
     auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     const float big = std::numeric_limits<float>::max();
     int withLines = 0;

@@ -102,7 +102,8 @@ TEST(ContourPlot, AConeGivesClosedLinesDrawnOnceEach) {
     ASSERT_EQ(radii.size(), 4u);
     std::sort(radii.begin(), radii.end());
     for (int l = 1; l <= 4; ++l)
-        EXPECT_NEAR(radii[static_cast<std::size_t>(l - 1)], rmax * static_cast<float>(l) / 6, 0.02f);
+        EXPECT_NEAR(radii[static_cast<std::size_t>(l - 1)], rmax * static_cast<float>(l) / 6,
+                    0.02f);
 }
 
 TEST(ContourPlot, AConstantFieldGivesFrameTitleAndLegendOnly) {

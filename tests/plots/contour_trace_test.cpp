@@ -120,7 +120,8 @@ TEST(ContourTrace, AClosedLineEndsWhereItStarted) {
     ct.CLEVEL = -1.5f;  // round the peak and its four neighbours
     ct.BNDPHASE = false;
     for (int i = 3; i <= 7; ++i)
-        for (int j = 3; j <= 8; ++j) ct.CROSSMARK(i, j) = c.F(i, j - 1) < -1.5f && -1.5f <= c.F(i, j);
+        for (int j = 3; j <= 8; ++j)
+            ct.CROSSMARK(i, j) = c.F(i, j - 1) < -1.5f && -1.5f <= c.F(i, j);
     ASSERT_TRUE(ct.CROSSMARK(4, 5) && ct.CROSSMARK(5, 4) && ct.CROSSMARK(6, 5));
     NoPlotScreen screen;
     Graphics g(screen);
