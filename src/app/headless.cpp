@@ -61,16 +61,8 @@ bool readHeadlessProblem(SolverState& s, ProblemHooks& problem, bool continueRun
 }
 
 bool readFieldsToShow(SolverState& s, ProblemHooks& problem, bool continueRun) {
-    if (!readHeadlessProblem(s, problem, false)) return false;
-    if (!continueRun) {
-        reinitialiseIfNeeded(s, problem);
-        return true;
-    }
-    INFIELD(s);
-    const Field U = s.fld.U, T = s.fld.T;
+    if (!readHeadlessProblem(s, problem, continueRun)) return false;
     reinitialiseIfNeeded(s, problem);
-    s.fld.U = U;
-    s.fld.T = T;
     return true;
 }
 

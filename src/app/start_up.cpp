@@ -1,6 +1,6 @@
 #include "app/start_up.hpp"
 
-#include "solver/geom.hpp"
+#include "solver/reinitialise.hpp"
 
 namespace fd {
 
@@ -20,9 +20,7 @@ void startNewProblem(SolverState& s) {
 
 void reinitialiseIfNeeded(SolverState& s, ProblemHooks& problem) {
     if (!s.iter.REINIT) return;
-    GEOM(s);
-    problem.INIT(s);
-    problem.PROPS(s);
+    reinitialise(s, problem);
     s.iter.REINIT = false;
 }
 

@@ -10,7 +10,8 @@ namespace fd {
 // After the problem file is read at start-up: the next solve is a new run,
 // and the plots' zoom window is the interior of the grid.
 void startNewProblem(SolverState& s);
-// GEOM, INIT and PROPS when REINIT is set; REINIT is cleared.
+// GEOM, INIT and PROPS when REINIT is set (a saved field keeps its U and T);
+// REINIT is cleared.
 void reinitialiseIfNeeded(SolverState& s, ProblemHooks& problem);
 
 }  // namespace fd

@@ -3,7 +3,7 @@
 // and uniform properties; geometry, initial fields and properties are
 // recomputed when asked for; a new run's report begins with the problem
 // header and the initial fields.
-#include "solver/geom.hpp"
+#include "solver/reinitialise.hpp"
 #include "solver/solve_run.hpp"
 
 namespace fd {
@@ -31,11 +31,7 @@ void startRun(SolveRun& run) {
     run.report.emplace(s.report.REPORTFILE.str(),
                        it.NEWRUN ? ReportFile::Mode::Fresh : ReportFile::Mode::Append);
     if (it.NEWRUN) clearFields(s);
-    if (it.NEWRUN || it.REINIT) {
-        GEOM(s);
-        run.problem.INIT(s);
-        run.problem.PROPS(s);
-    }
+    if (it.NEWRUN || it.REINIT) reinitialise(s, run.problem);
     if (it.NEWRUN) {
         run.usrout(1);
         printFields(run);

@@ -90,6 +90,19 @@ TEST(Headless, ContinueReadsTheSavedFieldAndAppends) {
     EXPECT_EQ(countStarting(readCrLfLines("RESULT."), "                    THERMAL BACKWARD STEP PROBLEM"), 1u);
 }
 
+// The saved field is continued as it was saved: its U and T are not put back
+// to starting values, so a converged run stays converged.
+TEST(Headless, ContinuingAConvergedRunKeepsItsVelocityAndTemperature) {
+    ScratchDir dir;
+    copyProblem(SMALL12, settings("2000", "1.0E-3"));
+    const test::RunResult solved = runFluxdesk({"--solve"});
+    ASSERT_EQ(solved.status, 0) << solved.err;
+    ASSERT_GT(countStarting(splitLf(solved.out), "              Iteration : "), 5u);
+    const test::RunResult r = runFluxdesk({"--solve", "--continue"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(countStarting(splitLf(r.out), "              Iteration : "), 1u);
+}
+
 TEST(Headless, ConvergedSolveExitsZero) {
     ScratchDir dir;
     copyProblem(SMALL12, settings("10", "1.0E6"));
