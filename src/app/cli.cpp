@@ -9,6 +9,7 @@
 #include "app/export_command.hpp"
 #include "app/headless.hpp"
 #include "app/interactive.hpp"
+#include "app/plot_command.hpp"
 #include "common/fatal_error.hpp"
 
 namespace fd {
@@ -16,7 +17,7 @@ namespace fd {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]] "
+    "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]] [--plot KIND -o FILE ...] "
     "[--export FILE.vtk [--continue]]";
 
 void printHelp() {
@@ -37,6 +38,15 @@ void printHelp() {
         "  --solve --continue\n"
         "               read the saved field LOADFILE first and continue that\n"
         "               run, appending to its report\n"
+        "  --plot vectors|streamlines|contours=VAR|profiles=VAR|sketch -o FILE\n"
+        "               draw one plot as the screen shows it into FILE.png, .svg\n"
+        "               or .pdf; VAR is U, V, P, T, DEN or VIS. The initial\n"
+        "               fields of PROB.INP, or with --continue the saved field\n"
+        "               LOADFILE as saved. Options: --contours N (2..10000,\n"
+        "               default 25) and --grid-lines for contours and\n"
+        "               streamlines, --stations x1,x2,... (m) for profiles\n"
+        "               (default five stations from 0.18 to 0.90 of the duct).\n"
+        "               Exit status 0 written, 1 error, 2 bad option\n"
         "  --export FILE.vtk [--continue]\n"
         "               write the fields as a legacy VTK rectilinear grid of\n"
         "               the nodes: velocity, U, V, P, T, DEN, VIS, STRFN\n"
@@ -61,6 +71,7 @@ int runCommandLine(int argc, char** argv) {
     try {
         if (argc == 1) return runInteractive();
         const std::string_view command = argv[1];
+        if (command == "--plot") return runPlotCommand({argv + 2, argv + argc});
         if (command == "--export") return runExportCommand({argv + 2, argv + argc});
         const int used = optionLength(argc, argv);
         if (used == 0 || argc > 1 + used) {

@@ -222,8 +222,8 @@ TEST(CommandLine, TheFirstArgumentNotUnderstoodIsNamed) {
         EXPECT_EQ(r.status, 2) << named;
         EXPECT_EQ(splitLf(r.err),
                   (Lines{"fluxdesk: unknown option " + named,
-                         "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]] "
-                         "[--export FILE.vtk [--continue]]"}));
+                         "usage: fluxdesk [--help] [--version] [--check] [--solve [--continue]] [--plot KIND -o FILE "
+                         "...] [--export FILE.vtk [--continue]]"}));
         EXPECT_EQ(r.out, "");
     }
     EXPECT_FALSE(fs::exists("RESULT."));
