@@ -1,0 +1,176 @@
+// Plots on real terminals: the plot probe in a tmux pane (braille) and in
+// an xterm started as a VT340 on Xvfb (sixel, read from screenshots).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/tmux_session.hpp"
+#include "x_display.hpp"
+
+namespace fd {
+namespace {
+
+using test::TmuxSession;
+
+std::string scratch() {
+    char dir[] = "/tmp/fd_plot_XXXXXX";
+    return ::mkdtemp(dir) ? dir : "/tmp";
+}
+
+struct Scratch {
+    std::string dir = scratch();
+    ~Scratch() { std::system(("rm -rf " + dir).c_str()); }
+};
+
+// The code points of a UTF-8 line.
+std::u32string codePoints(const std::string& s) {
+    std::u32string out;
+    for (std::size_t k = 0; k < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[k]);
+        const int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t cp = len == 1 ? b : b & (0x3F >> (len - 1));
+        for (int i = 1; i < len && k + i < s.size(); ++i) cp = (cp << 6) | (s[k + i] & 0x3F);
+        out += cp;
+        k += len;
+    }
+    return out;
+}
+
+std::u32string ascii(const std::string& s) { return std::u32string(s.begin(), s.end()); }
+
+// Braille cells with at least one dot.
+int brailleCells(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const std::string& l : lines)
+        for (char32_t c : codePoints(l)) n += c > 0x2800 && c <= 0x28FF;
+    return n;
+}
+
+bool eventually(const auto& condition) {
+    for (int tries = 0; tries < 400; ++tries) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+std::string probeScript(const std::string& dir) {
+    return "unset FLUXDESK_GRAPHICS NO_COLOR; " FD_PLOT_PROBE " " + dir + "; echo EXIT=$?; exec sleep 600";
+}
+
+class PlotInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+        tmux_ = std::make_unique<TmuxSession>(80, 25, probeScript(scratch_.dir));
+        ASSERT_TRUE(tmux_->waitFor("PLOT PROBE READY")) << tmux_->paneText();
+        before_ = tmux_->pane();
+        tmux_->keys("p");
+        ASSERT_TRUE(tmux_->waitFor("PROBE PLOT TITLE")) << tmux_->paneText();
+    }
+    // After the key the pane shows the text screen exactly as before.
+    void expectTextScreenBack(const std::vector<std::string>& want) {
+        tmux_->keys("x");
+        EXPECT_TRUE(eventually([&] { return tmux_->pane() == want; })) << tmux_->paneText();
+        EXPECT_EQ(test::readFile(scratch_.dir + "/protocol"), "braille\n");
+        tmux_->keys("q");
+        EXPECT_TRUE(tmux_->waitFor("EXIT=0")) << tmux_->paneText();
+    }
+
+    Scratch scratch_;
+    std::unique_ptr<TmuxSession> tmux_;
+    std::vector<std::string> before_;
+};
+
+TEST_F(PlotInTmux, BrailleCellsAndTheTitleThenTheTextScreenExactlyAsBefore) {
+    const std::vector<std::string> pane = tmux_->pane();
+    ASSERT_GE(pane.size(), 3u);
+    EXPECT_EQ(codePoints(pane[2]).substr(3, 16), ascii("PROBE PLOT TITLE")) << tmux_->paneText();
+    EXPECT_GT(brailleCells(pane), 100) << tmux_->paneText();
+    EXPECT_EQ(tmux_->paneText().find("PLOT PROBE READY"), std::string::npos);
+    expectTextScreenBack(before_);
+}
+
+TEST_F(PlotInTmux, AResizeWhileThePlotWaitsDrawsItAgainAtTheNewSize) {
+    tmux_->resize(100, 30);
+    // The frame's right edge lies beyond column 80 only at the new size.
+    auto farRight = [&] {
+        const auto lines = tmux_->pane();
+        int n = 0;
+        for (const std::string& l : lines) {
+            const std::u32string cps = codePoints(l);
+            for (std::size_t c = 80; c < cps.size(); ++c) n += cps[c] > 0x2800 && cps[c] <= 0x28FF;
+        }
+        return lines.size() == 30 && n > 10;
+    };
+    EXPECT_TRUE(eventually(farRight)) << tmux_->paneText();
+    EXPECT_EQ(codePoints(tmux_->pane().at(2)).substr(3, 16), ascii("PROBE PLOT TITLE"));
+    // The text screen is the model's 80 x 25 cells; the rest stays blank.
+    std::vector<std::string> want = before_;
+    want.resize(30);
+    expectTextScreenBack(want);
+}
+
+// Pixels of a screenshot that look like a colour of the PC palette.
+bool lightRed(test::Rgb p) { return p.r > 200 && p.g < 150 && p.b < 150; }
+bool yellow(test::Rgb p) { return p.r > 180 && p.g > 180 && p.b < 120; }
+
+int countIn(const test::Shot& s, int x0, int y0, int x1, int y1, bool (*is)(test::Rgb)) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, s.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, s.width); ++x) n += is(s.at(x, y));
+    return n;
+}
+
+TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
+    for (const char* tool : {"Xvfb", "xterm", "import", "xwininfo", "xdotool"})
+        if (!test::haveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
+    Scratch scratch;
+    test::XDisplay x;
+    ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+    x.start({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256",
+             "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
+             probeScript(scratch.dir)});
+    const test::WindowBox win = x.window("fdplotprobe");
+    ASSERT_GT(win.width, 0) << "no xterm window";
+    ASSERT_TRUE(eventually([&] { return !test::readFile(scratch.dir + "/pid").empty(); }));
+    const test::Shot textScreen = x.screenshot(scratch.dir);
+    ASSERT_GT(textScreen.width, 0) << "no screenshot";
+    x.key(win, "p");
+
+    // The picture is letterboxed into the window less its last text row
+    // (25 rows); the disc of radius 1 stands at (5, 4) of the 11 x 8.5
+    // surface, the frame from (1, 1.5) to (9, 6.5).
+    const double w = win.width, h = win.height * 24.0 / 25.0;
+    const double scale = std::min(w / 11.0, h / 8.5), ox = win.x + (w - 11.0 * scale) / 2,
+                 oy = win.y + (h - 8.5 * scale) / 2;
+    const int cx = static_cast<int>(ox + 5 * scale), cy = static_cast<int>(oy + 4.5 * scale);
+    const int box = static_cast<int>(scale * 0.4);
+    test::Shot plot;
+    const bool shown = eventually([&] {
+        plot = x.screenshot(scratch.dir);
+        return plot.width > 0 && countIn(plot, cx - box, cy - box, cx + box, cy + box, lightRed) > box * box * 3;
+    });
+    EXPECT_TRUE(shown) << "no light red disc around " << cx << "," << cy << " in the window " << win.x << "," << win.y << " " << win.width << "x" << win.height;
+    EXPECT_GT(countIn(plot, win.x, win.y, win.x + win.width, win.y + win.height, yellow), 300);
+    EXPECT_EQ(countIn(plot, win.x + win.width, 0, plot.width, plot.height, yellow), 0);  // nothing beyond the window
+    EXPECT_EQ(countIn(textScreen, win.x, win.y, win.x + win.width, win.y + win.height, lightRed), 0);
+    EXPECT_EQ(test::readFile(scratch.dir + "/protocol"), "");  // written once the plot ends
+
+    x.key(win, "x");
+    ASSERT_TRUE(eventually([&] { return test::readFile(scratch.dir + "/plots") == "1\n"; }));
+    const bool gone = eventually([&] {
+        const test::Shot after = x.screenshot(scratch.dir);
+        return after.width > 0 && countIn(after, win.x, win.y, win.x + win.width, win.y + win.height, lightRed) == 0 &&
+               countIn(after, win.x, win.y, win.x + win.width, win.y + win.height, yellow) == 0;
+    });
+    EXPECT_TRUE(gone) << "the picture stayed";
+    EXPECT_EQ(test::readFile(scratch.dir + "/protocol"), "sixel\n");
+    x.key(win, "q");
+}
+
+}  // namespace
+}  // namespace fd

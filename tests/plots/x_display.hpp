@@ -1,0 +1,181 @@
+// An X server of our own for tests of programs in a real X terminal: Xvfb
+// on a free display number (it tells the number through -displayfd), the
+// programs started on it, keys typed through XTEST (xdotool) and
+// screenshots (ImageMagick import) read back as RGB pixels. Everything
+// started is ended when the object goes. Waits poll with generous limits.
+#pragma once
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <poll.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fd::test {
+
+inline bool haveCommand(const std::string& name) {
+    return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// A screenshot: 8-bit RGB, rows top down.
+struct Rgb {
+    int r, g, b;
+};
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<unsigned char> data;
+    Rgb at(int x, int y) const {
+        const std::size_t k = 3 * (static_cast<std::size_t>(y) * width + x);
+        return {data[k], data[k + 1], data[k + 2]};
+    }
+};
+
+// A binary PPM (P6, maxval 255) as ImageMagick writes it.
+inline Shot readPpm(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int maxval = 0;
+    Shot s;
+    in >> magic >> s.width >> s.height >> maxval;
+    in.get();
+    if (magic != "P6" || maxval != 255 || s.width <= 0 || s.height <= 0) return {};
+    s.data.resize(3 * static_cast<std::size_t>(s.width) * s.height);
+    in.read(reinterpret_cast<char*>(s.data.data()), static_cast<std::streamsize>(s.data.size()));
+    if (!in) return {};
+    return s;
+}
+
+struct WindowBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class XDisplay {
+public:
+    XDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        const std::string fdText = std::to_string(fds[1]);
+        server_ = spawn({"Xvfb", "-displayfd", fdText, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, false);
+        ::close(fds[1]);
+        std::string number;
+        for (int tries = 0; tries < 400 && number.find('\n') == std::string::npos; ++tries) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            char buf[16];
+            const ssize_t n = ::read(fds[0], buf, sizeof buf);
+            if (n <= 0) break;
+            number.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(fds[0]);
+        if (number.find('\n') != std::string::npos) name_ = ":" + number.substr(0, number.find('\n'));
+    }
+    ~XDisplay() {
+        for (auto it = children_.rbegin(); it != children_.rend(); ++it) stop(*it);
+        if (server_ > 0) stop(server_);
+    }
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool ok() const { return !name_.empty(); }
+    const std::string& name() const { return name_; }
+
+    // Starts a program on the display.
+    void start(const std::vector<std::string>& argv) { children_.push_back(spawn(argv, true)); }
+
+    // Output of a command run with DISPLAY set to ours.
+    std::string command(const std::string& cmd) const {
+        std::string out;
+        if (FILE* p = ::popen(("DISPLAY=" + name_ + " " + cmd + " 2>/dev/null").c_str(), "r")) {
+            char buf[4096];
+            std::size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+            ::pclose(p);
+        }
+        return out;
+    }
+
+    // Where the window of that title is, once it is mapped (0 x 0 if never).
+    WindowBox window(const std::string& title) const {
+        for (int tries = 0; tries < 200; ++tries) {
+            const std::string info = command("xwininfo -name " + title);
+            const WindowBox b = parseWindowInfo(info);
+            if (info.find("IsViewable") != std::string::npos && b.width > 1) return b;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return {};
+    }
+
+    // A key typed at the window under the pointer, put inside the box first.
+    void key(const WindowBox& b, const std::string& name) const {
+        command("xdotool mousemove " + std::to_string(b.x + b.width / 2) + " " + std::to_string(b.y + b.height / 2) +
+                " key " + name);
+    }
+
+    Shot screenshot(const std::string& dir) const {
+        const std::string path = dir + "/shot.ppm";
+        std::remove(path.c_str());
+        command("import -window root -depth 8 " + path);
+        return readPpm(path);
+    }
+
+private:
+    static WindowBox parseWindowInfo(const std::string& text) {
+        WindowBox b;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            auto value = [&](const char* label, int& v) {
+                const auto at = line.find(label);
+                if (at != std::string::npos) v = std::atoi(line.c_str() + at + std::string(label).size());
+            };
+            value("Absolute upper-left X:", b.x);
+            value("Absolute upper-left Y:", b.y);
+            value("Width:", b.width);
+            value("Height:", b.height);
+        }
+        return b;
+    }
+
+    pid_t spawn(const std::vector<std::string>& argv, bool onDisplay) const {
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        const std::string display = name_;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int null = ::open("/dev/null", O_RDWR);
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            if (onDisplay) ::setenv("DISPLAY", display.c_str(), 1);
+            ::execvp(args[0], args.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    static void stop(pid_t pid) {
+        ::kill(pid, SIGTERM);
+        for (int tries = 0; tries < 100; ++tries) {
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+
+    pid_t server_ = -1;
+    std::string name_;
+    std::vector<pid_t> children_;
+};
+
+}  // namespace fd::test
