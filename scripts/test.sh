@@ -3,7 +3,10 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick python3-vtk9
+# tmux and, for the sixel plots in an X terminal, xterm on Xvfb with the
+# keys typed by xdotool and screenshots taken by ImageMagick.
+"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick python3-vtk9 \
+  xterm xvfb x11-utils xdotool xfonts-base
 jobs=$(nproc)
 for kind in release asan; do
   echo "== $kind build"

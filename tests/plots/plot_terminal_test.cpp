@@ -57,25 +57,28 @@ bool eventually(const auto& condition) {
     return false;
 }
 
-std::string probeScript(const std::string& dir) {
-    return "unset FLUXDESK_GRAPHICS NO_COLOR; " FD_PLOT_PROBE " " + dir + "; echo EXIT=$?; exec sleep 600";
+std::string probeScript(const std::string& dir, const std::string& env = "unset FLUXDESK_GRAPHICS") {
+    return "unset NO_COLOR; " + env + "; " FD_PLOT_PROBE " " + dir + "; echo EXIT=$?; exec sleep 600";
 }
 
 class PlotInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
-        tmux_ = std::make_unique<TmuxSession>(80, 25, probeScript(scratch_.dir));
+        start("unset FLUXDESK_GRAPHICS");
+    }
+    void start(const std::string& env) {
+        tmux_ = std::make_unique<TmuxSession>(80, 25, probeScript(scratch_.dir, env));
         ASSERT_TRUE(tmux_->waitFor("PLOT PROBE READY")) << tmux_->paneText();
         before_ = tmux_->pane();
         tmux_->keys("p");
         ASSERT_TRUE(tmux_->waitFor("PROBE PLOT TITLE")) << tmux_->paneText();
     }
     // After the key the pane shows the text screen exactly as before.
-    void expectTextScreenBack(const std::vector<std::string>& want) {
+    void expectTextScreenBack(const std::vector<std::string>& want, const std::string& protocol = "braille\n") {
         tmux_->keys("x");
         EXPECT_TRUE(eventually([&] { return tmux_->pane() == want; })) << tmux_->paneText();
-        EXPECT_EQ(test::readFile(scratch_.dir + "/protocol"), "braille\n");
+        EXPECT_TRUE(eventually([&] { return test::readFile(scratch_.dir + "/protocol") == protocol; }));
         tmux_->keys("q");
         EXPECT_TRUE(tmux_->waitFor("EXIT=0")) << tmux_->paneText();
     }
@@ -114,6 +117,19 @@ TEST_F(PlotInTmux, AResizeWhileThePlotWaitsDrawsItAgainAtTheNewSize) {
     expectTextScreenBack(want);
 }
 
+TEST_F(PlotInTmux, TheEnvironmentForcesTheProtocol) {
+    tmux_->keys("x");
+    tmux_->keys("q");
+    ASSERT_TRUE(tmux_->waitFor("EXIT=0")) << tmux_->paneText();
+    tmux_.reset();
+    std::remove((scratch_.dir + "/protocol").c_str());
+    start("export FLUXDESK_GRAPHICS=kitty");
+    // tmux passes no kitty images on: only the texts show, and the kitty
+    // commands must leave no trace on the text screen.
+    EXPECT_EQ(brailleCells(tmux_->pane()), 0) << tmux_->paneText();
+    expectTextScreenBack(before_, "kitty\n");
+}
+
 // Pixels of a screenshot that look like a colour of the PC palette.
 bool lightRed(test::Rgb p) { return p.r > 200 && p.g < 150 && p.b < 150; }
 bool yellow(test::Rgb p) { return p.r > 180 && p.g > 180 && p.b < 120; }
@@ -125,6 +141,16 @@ int countIn(const test::Shot& s, int x0, int y0, int x1, int y1, bool (*is)(test
     return n;
 }
 
+bool samePixels(const test::Shot& a, const test::Shot& b, const test::WindowBox& w) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = w.y; y < std::min(w.y + w.height, a.height); ++y)
+        for (int x = w.x; x < std::min(w.x + w.width, a.width); ++x) {
+            const test::Rgb p = a.at(x, y), q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+        }
+    return true;
+}
+
 TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     for (const char* tool : {"Xvfb", "xterm", "import", "xwininfo", "xdotool"})
         if (!test::haveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
@@ -132,7 +158,7 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     test::XDisplay x;
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
     x.start({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256",
-             "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
+             "-xrm", "XTerm*cursorBlink: false", "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
              probeScript(scratch.dir)});
     const test::WindowBox win = x.window("fdplotprobe");
     ASSERT_GT(win.width, 0) << "no xterm window";
@@ -162,10 +188,10 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
 
     x.key(win, "x");
     ASSERT_TRUE(eventually([&] { return test::readFile(scratch.dir + "/plots") == "1\n"; }));
+    // The window shows the text screen again, pixel for pixel.
     const bool gone = eventually([&] {
         const test::Shot after = x.screenshot(scratch.dir);
-        return after.width > 0 && countIn(after, win.x, win.y, win.x + win.width, win.y + win.height, lightRed) == 0 &&
-               countIn(after, win.x, win.y, win.x + win.width, win.y + win.height, yellow) == 0;
+        return after.width > 0 && samePixels(after, textScreen, win);
     });
     EXPECT_TRUE(gone) << "the picture stayed";
     EXPECT_EQ(test::readFile(scratch.dir + "/protocol"), "sixel\n");

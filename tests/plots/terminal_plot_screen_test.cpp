@@ -25,14 +25,15 @@ struct Fixture {
         con.CURSON();
     }
     // A frame across the surface with a title, as a plot draws it.
-    void plot() {
+    void plot(int frameColour = 14) {
         g.GRSTART();
-        g.PENCOLOUR(14);
+        g.PENCOLOUR(frameColour);
         g.PLOTPEN(1, 1.5, PEN_MOVE);
         g.PLOTPEN(9, 1.5, PEN_DRAW);
         g.PLOTPEN(9, 6.5, PEN_DRAW);
         g.PLOTPEN(1, 6.5, PEN_DRAW);
         g.PLOTPEN(1, 1.5, PEN_DRAW);
+        g.DISC(5, 4, -0.5f);
         g.PENCOLOUR(15);
         g.CELLTEXT(2, 3, "TITLE");
     }
@@ -155,6 +156,29 @@ TEST(TerminalPlotScreen, MonochromeShowsColourOneWhite) {
     EXPECT_TRUE(hasBraille(p));
     EXPECT_EQ(p.find("\x1b[34m"), std::string::npos);  // no blue
     EXPECT_EQ(p.find("\x1b[94m"), std::string::npos);
+}
+
+TEST(TerminalPlotScreen, MonochromePixelPicturesShowColourOneWhite) {
+    // The same plot on a monochrome display and, drawn all in white, on a
+    // colour display give the same bytes.
+    for (const GraphicsProtocol protocol : {GraphicsProtocol::Sixel, GraphicsProtocol::Kitty}) {
+        std::string pictures[2];
+        for (const bool colour : {false, true}) {
+            Fixture f(colour);
+            f.dev.setGraphicsInfo({protocol, 80, 25, 640, 400});
+            f.dev.pause(1).key('x');
+            f.plot(colour ? 15 : 14);
+            f.g.WAITKEY();
+            pictures[colour] = f.dev.pictures().at(1);
+        }
+        EXPECT_TRUE(pictures[0] == pictures[1]);
+        Fixture yellow;
+        yellow.dev.setGraphicsInfo({protocol, 80, 25, 640, 400});
+        yellow.dev.pause(1).key('x');
+        yellow.plot(14);
+        yellow.g.WAITKEY();
+        EXPECT_FALSE(yellow.dev.pictures().at(1) == pictures[1]);
+    }
 }
 
 }  // namespace
