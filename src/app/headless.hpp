@@ -20,11 +20,8 @@ bool readHeadlessProblem(SolverState& s, ProblemHooks& problem, bool continueRun
 
 // For the pictures and the export: the problem read as above, then the
 // fields to show: the initial fields as the main loop sets them after
-// start-up, or with continueRun the saved field as it was saved. (The main
-// loop's REINIT step after reading a saved field runs INIT, which puts the
-// starting U and T back over the loaded ones; a picture of the result keeps
-// the loaded U and T and takes only the metrics and the problem's derived
-// values from that step.)
+// start-up, or with continueRun the saved field as it was saved (the main
+// loop's REINIT step after it recomputes only what is derived).
 bool readFieldsToShow(SolverState& s, ProblemHooks& problem, bool continueRun);
 
 // Exit status: 0 converged, 3 finished with the convergence warning,
