@@ -82,5 +82,40 @@ TEST(ProgramOnTerminal, MenuSolveEscAndExitLeaveThePaneAsItWas) {
     EXPECT_TRUE(std::filesystem::exists(d + "/RESULT."));  // the report of the stopped run
 }
 
+// A damaged saved field read from the File menu: the message on the
+// terminal, a key back to the File menu, and the program ends normally.
+TEST(ProgramOnTerminal, ADamagedFieldReadFromTheFileMenuIsAMessage) {
+    if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    test::ScratchDir here;
+    test::copyProblem(std::string(FD_EXAMPLES) + "/step");
+    test::writeBytes("F01.SAV", std::string("\xFD") + "damaged");
+    const std::string d = here.path().string();
+    TmuxSession t(80, 25, "cd " + d + "; " FD_BINARY "; echo EXIT=$?; sleep 30");
+
+    ASSERT_TRUE(t.waitFor("F L U X D E S K")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    t.keys("f");
+    ASSERT_TRUE(t.waitFor("File Menu")) << t.paneText();
+    t.keys("r");
+    ASSERT_TRUE(t.waitFor("File name")) << t.paneText();
+    t.keys("F01.SAV Enter");
+    ASSERT_TRUE(t.waitFor("File [F01.SAV] was not read:")) << t.paneText();
+    EXPECT_TRUE(t.waitFor("The current solution is kept.")) << t.paneText();
+    EXPECT_TRUE(t.waitFor("[ Ok ]")) << t.paneText();
+    t.keys("Enter");  // Ok: the message goes and the File menu is there again
+    for (int tries = 0; tries < 100 && t.paneText().find("was not read") != std::string::npos; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(t.paneText().find("was not read"), std::string::npos) << t.paneText();
+    EXPECT_NE(t.paneText().find("Read Flow field"), std::string::npos) << t.paneText();
+    t.keys("m");
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    t.keys("End");
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
+    t.keys("Enter");
+    EXPECT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+}
+
 }  // namespace
 }  // namespace fd
