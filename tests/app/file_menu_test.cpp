@@ -244,6 +244,19 @@ TEST_F(FileMenu, ASaveThatCannotBeDoneLeavesTheOldFileAndTheName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 4);  // no temporary left
 }
 
+// The refusal of a long name is broken at a blank inside MSGWIN; nothing
+// reaches its frame.
+TEST_F(FileMenu, ARefusalOfALongNameStaysInsideTheMessageWindow) {
+    const std::string name(30, 'N');
+    dev.text("s").text(name + "\r").key(keycode::ENTER).text("m");
+    run();
+    EXPECT_TRUE(messageHas("File name [" + name + "] is longer than"));
+    EXPECT_TRUE(messageHas("12 characters"));
+    for (const Screen& shot : dev.shots)
+        for (int r = 7; r <= 12; ++r) EXPECT_NE(textOf(shot, r, 70, 70), "N") << r;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
 // Blanks typed into a name are not kept, as in the read dialog, so the
 // name saved is the name that reads it back.
 TEST_F(FileMenu, BlanksTypedInTheSaveNameAreNotKept) {
