@@ -3,13 +3,13 @@
 // lines within it, and the printout of a full 48 x 48 field.
 // BM_DefaultSolveOverFloor times whole solves (progress lines written to
 // /dev/null, as the headless mode writes them to standard output) and the
-// floor kernel of one iteration's line solving (sweep_floor.hpp) in turn:
-// "ratio" is the median solve over (iterations x the median floor).
+// floor kernel of one iteration's line solving (sweep_floor.hpp) in turn,
+// in thread CPU time: "ratio" is the median solve over (iterations x the
+// median floor).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +25,7 @@
 #include "solver/print.hpp"
 #include "solver/progress_lines.hpp"
 #include "sweep_floor.hpp"
+#include "thread_clock.hpp"
 
 namespace fd {
 namespace {
@@ -100,11 +101,7 @@ void solveExample(benchmark::State& state) {
 void BM_DefaultSolve(benchmark::State& state) { solveExample<DiscardProgress>(state); }
 void BM_DefaultSolveWritingProgress(benchmark::State& state) { solveExample<WritingProgress>(state); }
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::micro>(b - a).count();
-}
+using fdbench::threadMicroseconds;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -122,20 +119,20 @@ void BM_DefaultSolveOverFloor(benchmark::State& state) {
     int iterations = 0;
     for (auto _ : state) {
         auto s = exampleCase();
-        const Clock::time_point t0 = Clock::now();
+        const double t0 = threadMicroseconds();
         const SolveOutcome o = CONTRO(*s, problem, files, progress);
         benchmark::DoNotOptimize(o);
-        const Clock::time_point t1 = Clock::now();
+        const double t1 = threadMicroseconds();
         fdbench::setUpFloor(*floor, *s);
         for (int k = 0; k < 5; ++k) {
-            const Clock::time_point t2 = Clock::now();
+            const double t2 = threadMicroseconds();
             fdbench::sweepFloor(*floor);
             benchmark::ClobberMemory();
-            oneFloor.push_back(microseconds(t2, Clock::now()));
+            oneFloor.push_back(threadMicroseconds() - t2);
         }
-        solve.push_back(microseconds(t0, t1));
+        solve.push_back(t1 - t0);
         iterations = s->iter.ITER;
-        state.SetIterationTime(microseconds(t0, t1) * 1e-6);
+        state.SetIterationTime((t1 - t0) * 1e-6);
     }
     const double sv = median(solve), fl = median(oneFloor);
     state.counters["iterations"] = iterations;

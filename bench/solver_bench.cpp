@@ -5,19 +5,19 @@
 // after one full iteration, so that the pressure correction alone has the
 // coefficients the momentum equations leave behind. BM_IterationOverFloor
 // sets one iteration against the floor of its line solving (sweep_floor.hpp),
-// timed alternately in the same run: the counter "ratio" is the median
+// timed alternately in the same run (thread CPU time): the counter "ratio" is the median
 // iteration time over the median floor time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
 
 #include "sweep_floor.hpp"
+#include "thread_clock.hpp"
 
 #include "platform/fpu.hpp"
 #include "problem/init.hpp"
@@ -96,11 +96,7 @@ double median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-using Clock = std::chrono::steady_clock;
-
-double microseconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double, std::micro>(b - a).count();
-}
+using fdbench::threadMicroseconds;
 
 void BM_Floor(benchmark::State& state) {
     enableFlushToZero();
@@ -126,16 +122,16 @@ void BM_IterationOverFloor(benchmark::State& state) {
     iteration.reserve(1 << 16);
     floor.reserve(1 << 16);
     for (auto _ : state) {
-        const Clock::time_point t0 = Clock::now();
+        const double t0 = threadMicroseconds();
         iterate(*s, problem);
         benchmark::ClobberMemory();
-        const Clock::time_point t1 = Clock::now();
+        const double t1 = threadMicroseconds();
         fdbench::sweepFloor(*f);
         benchmark::ClobberMemory();
-        const Clock::time_point t2 = Clock::now();
+        const double t2 = threadMicroseconds();
         if (iteration.size() < iteration.capacity()) {
-            iteration.push_back(microseconds(t0, t1));
-            floor.push_back(microseconds(t1, t2));
+            iteration.push_back(t1 - t0);
+            floor.push_back(t2 - t1);
         }
     }
     const double it = median(iteration), fl = median(floor);
