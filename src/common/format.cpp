@@ -1,9 +1,8 @@
 #include "common/format.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace fd {
@@ -34,22 +33,51 @@ bool notFinite(double v, int w, std::string& out) {
 
 double noNegativeZero(double v) { return v == 0.0 ? 0.0 : v; }
 
+// The digits printf's %.*e or %.*f would give (both convert exactly and
+// round correctly, as std::to_chars does in the same layouts, without the C
+// library's multi-precision path); a negative precision means 6, as in
+// printf. Empty when the text does not fit the buffer.
+struct Printed {
+    char buf[400];
+    std::size_t n = 0;
+    Printed(double v, std::chars_format f, int precision) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, f, precision < 0 ? 6 : precision);
+        if (r.ec == std::errc()) n = static_cast<std::size_t>(r.ptr - buf);
+    }
+    std::string_view text() const { return {buf, n}; }
+};
+
+// Mantissa and decimal exponent of v in %.*e layout.
+struct Scientific {
+    std::string_view mantissa;
+    int exponent;
+};
+
+Scientific splitScientific(const Printed& p) {
+    const std::string_view t = p.text();
+    const std::size_t epos = t.find('e');  // then a sign and two or three digits
+    if (epos == std::string_view::npos) return {t, 0};
+    int e = 0;
+    for (char c : t.substr(epos + 2)) e = 10 * e + (c - '0');
+    return {t.substr(0, epos), t[epos + 1] == '-' ? -e : e};
+}
+
 // The decimal exponent e of v after rounding to d significant digits, so that
 // the rounded magnitude lies in [10^e, 10^(e+1)).
 int roundedExponent(double v, int d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(v));
-    const char* e = std::strchr(buf, 'e');
-    return std::atoi(e + 1);
+    return splitScientific(Printed(std::fabs(v), std::chars_format::scientific, d - 1)).exponent;
 }
 
 std::string exponentPart(int e) {
-    char buf[16];
-    if (std::abs(e) <= 99)
-        std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    else  // three exponent digits take the place of the letter
-        std::snprintf(buf, sizeof buf, "%c%03d", e < 0 ? '-' : '+', std::abs(e));
-    return buf;
+    const int a = std::abs(e);  // below 1000 for every double
+    char buf[8];
+    char* p = buf;
+    if (a <= 99) *p++ = 'E';  // three exponent digits take the place of the letter
+    *p++ = e < 0 ? '-' : '+';
+    if (a > 99) *p++ = static_cast<char>('0' + a / 100);
+    *p++ = static_cast<char>('0' + a / 10 % 10);
+    *p++ = static_cast<char>('0' + a % 10);
+    return std::string(buf, p);
 }
 
 // Fixed form used by the general layouts: d - k decimals in w - 4 columns,
@@ -76,26 +104,25 @@ std::string fmtStars(int w) { return std::string(static_cast<std::size_t>(w > 0 
 
 std::string fmtInt(long long v, int w) { return fit(std::to_string(v), w); }
 
+// The point is always written, also with no decimals ("12.").
 std::string fmtFixed(double v, int w, int d) {
     std::string out;
     if (notFinite(v, w, out)) return out;
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%#.*f", d, noNegativeZero(v));
-    return fit(dropLeadingZero(buf, w), w);
+    const Printed p(noNegativeZero(v), std::chars_format::fixed, d);
+    if (p.n == 0) return fmtStars(w);
+    std::string s(p.text());
+    if (s.find('.') == std::string::npos) s += '.';
+    return fit(dropLeadingZero(std::move(s), w), w);
 }
 
 std::string fmtSci(double v, int w, int d) {
     std::string out;
     if (notFinite(v, w, out)) return out;
-    v = noNegativeZero(v);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%#.*e", d, v);
-    std::string s(buf);
-    std::size_t epos = s.find('e');
-    int e = std::atoi(s.c_str() + epos + 1);
-    std::string mant = s.substr(0, epos);
-    if (d == 0 && !mant.empty() && mant.back() != '.') mant += '.';
-    return fit(mant + exponentPart(e), w);
+    const Printed p(noNegativeZero(v), std::chars_format::scientific, d);
+    const Scientific sci = splitScientific(p);
+    std::string mant(sci.mantissa);
+    if (mant.find('.') == std::string::npos) mant += '.';
+    return fit(mant + exponentPart(sci.exponent), w);
 }
 
 std::string fmtExp(double v, int w, int d) {
@@ -107,13 +134,11 @@ std::string fmtExp(double v, int w, int d) {
     if (v == 0.0) {
         digits.assign(static_cast<std::size_t>(d), '0');
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", d - 1, std::fabs(v));
-        std::string s(buf);
-        std::size_t epos = s.find('e');
-        for (std::size_t k = 0; k < epos; ++k)
-            if (s[k] != '.') digits += s[k];
-        e = std::atoi(s.c_str() + epos + 1) + 1;
+        const Printed p(std::fabs(v), std::chars_format::scientific, d - 1);
+        const Scientific sci = splitScientific(p);
+        for (char c : sci.mantissa)
+            if (c != '.') digits += c;
+        e = sci.exponent + 1;
     }
     std::string t = std::string(v < 0 ? "-" : "") + "0." + digits + exponentPart(e);
     return fit(dropLeadingZero(t, w), w);
