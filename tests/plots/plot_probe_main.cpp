@@ -5,7 +5,8 @@
 // column 3. The plot waits for a key; then the text screen comes back.
 // The key q ends the program. Files in the folder of the first argument:
 // pid (once the terminal is taken), protocol (braille, sixel or kitty, after
-// each plot) and plots (the number of plots finished).
+// each plot), plots (the number of plots finished) and keys (every other
+// key read at the text screen, as "code " or "codeE " for extended ones).
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,11 +70,16 @@ int run(const std::string& dir) {
     term.flush(true);
     writeFile(dir + "/pid", std::to_string(getpid()) + "\n");
     int plots = 0;
+    std::string keys;
     for (;;) {
         const auto k = term.readKey(-1);
-        if (!k || k->extended) continue;
-        if (k->code == 'q') return 0;
-        if (k->code != 'p') continue;
+        if (!k) continue;
+        if (!k->extended && k->code == 'q') return 0;
+        if (k->extended || k->code != 'p') {
+            keys += std::to_string(k->code) + (k->extended ? "E " : " ");
+            writeFile(dir + "/keys", keys);
+            continue;
+        }
         plot(g);
         writeFile(dir + "/protocol", std::string(protocolName(term.graphicsInfo().protocol)) + "\n");
         writeFile(dir + "/plots", std::to_string(++plots) + "\n");

@@ -1,0 +1,132 @@
+// What the plot probe asks the terminal and when, with the test as the
+// terminal on a pseudo terminal: no question before the first plot, the
+// three queries once, and the answers (or their absence) choosing the
+// protocol; replies never become keys, also when they come late.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "pty_session.hpp"
+#include "support/scratch_dir.hpp"
+
+namespace fd {
+namespace {
+
+constexpr std::string_view KITTY_QUERY = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\";
+constexpr std::string_view AREA_QUERY = "\x1b[14t";
+constexpr std::string_view ATTRIBUTES_QUERY = "\x1b[c";
+
+// The probe on a fresh pseudo terminal, with its scratch folder.
+class Probe {
+public:
+    Probe() : dir_(makeDir()), pty_({FD_PLOT_PROBE, dir_}, 80, 25) {}
+    ~Probe() { std::system(("rm -rf " + dir_).c_str()); }
+
+    test::PtySession& pty() { return pty_; }
+    std::size_t mark() const { return mark_; }
+    bool ready() { return pty_.ok() && pty_.readUntil("PLOT PROBE READY"); }
+    // Starts a plot; true once the queries have come.
+    bool plotAsks() {
+        mark_ = pty_.output().size();
+        pty_.send("p");
+        return pty_.readUntil(ATTRIBUTES_QUERY, mark_);
+    }
+    void plotAgain() {
+        mark_ = pty_.output().size();
+        pty_.send("p");
+    }
+    bool titleShown() { return pty_.readUntil("PROBE PLOT TITLE", mark_); }
+    // The key that ends the plot; true once the probe counts it finished.
+    bool finish(const std::string& plots) {
+        pty_.send("x");
+        return waitFile("plots", plots);
+    }
+    int quit() {
+        pty_.send("q");
+        return pty_.exitStatus();
+    }
+    std::string file(const std::string& name) const { return test::readFile(dir_ + "/" + name); }
+    bool waitFile(const std::string& name, const std::string& want) const {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (file(name) == want) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+private:
+    static std::string makeDir() {
+        char d[] = "/tmp/fd_pty_XXXXXX";
+        return ::mkdtemp(d) ? d : "/tmp";
+    }
+
+    std::string dir_;
+    test::PtySession pty_;
+    std::size_t mark_ = 0;
+};
+
+TEST(PlotOnPty, NothingIsAskedBeforeTheFirstPlotAndOnlyOnceWhenNobodyAnswers) {
+    Probe p;
+    ASSERT_TRUE(p.ready()) << testing::PrintToString(p.pty().output());
+    EXPECT_EQ(p.pty().output().find(ATTRIBUTES_QUERY), std::string::npos);
+    EXPECT_EQ(p.pty().output().find("\x1b_G"), std::string::npos);
+    ASSERT_TRUE(p.plotAsks());
+    const std::string& out = p.pty().output();
+    const std::size_t kitty = out.find(KITTY_QUERY, p.mark()), area = out.find(AREA_QUERY, p.mark()),
+                      attributes = out.find(ATTRIBUTES_QUERY, p.mark());
+    EXPECT_LT(kitty, area);  // the kitty query goes before the attributes query
+    EXPECT_LT(area, attributes);
+    ASSERT_TRUE(p.titleShown());  // after the time limit, as braille
+    EXPECT_NE(p.pty().output().find("\xe2\xa3", attributes), std::string::npos);
+    EXPECT_TRUE(p.finish("1\n"));
+    EXPECT_EQ(p.file("protocol"), "braille\n");
+
+    p.plotAgain();
+    ASSERT_TRUE(p.titleShown());
+    EXPECT_EQ(p.pty().output().find(ATTRIBUTES_QUERY, p.mark()), std::string::npos);
+    EXPECT_TRUE(p.finish("2\n"));
+    EXPECT_EQ(p.file("keys"), "");
+    EXPECT_EQ(p.quit(), 0);
+}
+
+TEST(PlotOnPty, TheAnswersChooseTheProtocolAndThePixelSize) {
+    const struct {
+        const char* answer;
+        const char* protocol;
+        const char* picture;  // what the picture holds
+    } cases[] = {
+        {"\x1b[4;400;640t\x1b[?63;1;2;4;6c", "sixel\n", "\"1;1;640;384"},  // a text row less, whole bands
+        {"\x1b_Gi=31;OK\x1b\\\x1b[4;400;640t\x1b[?62;4c", "kitty\n", "\x1b_Ga=T"},
+        {"\x1b[?1;2c", "braille\n", "\xe2\xa3"},
+    };
+    for (const auto& c : cases) {  // only the first plot asks: a fresh probe each
+        SCOPED_TRACE(c.protocol);
+        Probe p;
+        ASSERT_TRUE(p.ready());
+        ASSERT_TRUE(p.plotAsks());
+        p.pty().send(c.answer);
+        ASSERT_TRUE(p.titleShown());
+        EXPECT_NE(p.pty().output().find(c.picture, p.mark()), std::string::npos);
+        EXPECT_TRUE(p.finish("1\n"));
+        EXPECT_EQ(p.file("protocol"), c.protocol);
+        EXPECT_EQ(p.file("keys"), "");
+        EXPECT_EQ(p.quit(), 0);
+    }
+}
+
+TEST(PlotOnPty, LateRepliesAreNoKeys) {
+    Probe p;
+    ASSERT_TRUE(p.ready());
+    ASSERT_TRUE(p.plotAsks());
+    ASSERT_TRUE(p.titleShown());  // nobody answered in time
+    p.pty().send("\x1b_Gi=31;OK\x1b\\\x1b[4;400;640t\x1b[?63;4c");
+    EXPECT_TRUE(p.finish("1\n"));  // the plot waited for this key, not for a reply
+    p.pty().send("z");
+    EXPECT_TRUE(p.waitFile("keys", "122 "));
+    EXPECT_EQ(p.quit(), 0);
+}
+
+}  // namespace
+}  // namespace fd
