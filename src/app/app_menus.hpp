@@ -1,19 +1,23 @@
-// The sub-menus of the interactive program: the File and Problem menus; the
-// View menu returns at once.
+// The sub-menus of the interactive program: the File, Problem and View
+// menus, the last two drawing their plots through the session's graphics
+// device.
 #pragma once
 
 #include "app/main_program.hpp"
+#include "plots/graphics.hpp"
 
 namespace fd {
 
 class AppMenus : public SubMenus {
 public:
-    explicit AppMenus(Windows& w) : w_(w) {}
+    AppMenus(Windows& w, Graphics& g) : w_(w), g_(g) {}
     void FILEMENU(SolverState& s) override;
     void PROBMENU(SolverState& s) override;
+    void VIEWMENU(SolverState& s) override;
 
 private:
     Windows& w_;
+    Graphics& g_;
 };
 
 }  // namespace fd

@@ -6,6 +6,8 @@
 #include "app/main_program.hpp"
 #include "fields/field_files.hpp"
 #include "platform/terminal_device.hpp"
+#include "plots/graphics.hpp"
+#include "plots/terminal_plot_screen.hpp"
 #include "problem/step_problem.hpp"
 #include "ui/console.hpp"
 #include "ui/windows.hpp"
@@ -19,7 +21,9 @@ int runInteractive() {
     TerminalDevice terminal;
     Console console(terminal);
     Windows windows(console);
-    AppMenus menus(windows);
+    TerminalPlotScreen plotScreen(console);
+    Graphics graphics(plotScreen);
+    AppMenus menus(windows, graphics);
     const int status = MAIN(windows, *state, problem, files, menus);
     terminal.close();
     return status;

@@ -2,6 +2,7 @@
 
 #include "app/problem_reread.hpp"
 #include "app/solution_params.hpp"
+#include "plots/sumdata.hpp"
 #include "ui/message.hpp"
 #include "ui/prompts.hpp"
 #include "ui/text_editor.hpp"
@@ -58,7 +59,7 @@ void restartProblem(SolverState& s) {
     s.iter.NEWRUN = true;
 }
 
-void PROBMENU(Windows& w, SolverState& s) {
+void PROBMENU(Windows& w, Graphics& g, SolverState& s) {
     Console& con = w.console();
     const ScreenCopy saved = con.SAVESCR();
     for (;;) {
@@ -71,7 +72,7 @@ void PROBMENU(Windows& w, SolverState& s) {
                 if (confirmReset(w, s)) alterProblem(w, s);
                 break;
             case PROB_PARAMS: changeSolutionParams(w, s); break;
-            case PROB_SUMMARY: break;  // the sketch needs the graphics screen, not there yet
+            case PROB_SUMMARY: SUMDATA(g, s); break;
             case PROB_RETURN: return;
             default: break;
         }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "plots/graphics.hpp"
 #include "solver/state.hpp"
 #include "ui/menu.hpp"
 
@@ -30,7 +31,7 @@ inline constexpr std::array<MenuEntry, 5> PROB_MENU{{
      .help = "Return to main menu                                    ", .code = PROB_RETURN},
 }};
 
-void PROBMENU(Windows& w, SolverState& s);
+void PROBMENU(Windows& w, Graphics& g, SolverState& s);
 
 // After the problem file has been read again: the next solve is a new run
 // from iteration 0 at time 0, and no velocity-correction coefficient of the

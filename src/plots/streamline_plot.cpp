@@ -9,19 +9,7 @@
 
 namespace fd {
 
-namespace {
-
 constexpr std::string_view TITLE = "STREAMLINE";
-
-// The node range handed to the contour plot; an empty zoom window goes as a
-// reversed range, which the contour plot shows as the empty-window frame.
-ZoomWindow contourRange(const SolverState& s) {
-    ZoomWindow z = zoomWindow(s);
-    if (z.empty) z.IMAX = z.IMIN - 1;
-    return z;
-}
-
-}  // namespace
 
 void plotStreamlines(Windows& w, Graphics& g, SolverState& s) {
     w.CLRWIN(INPUTWIN);

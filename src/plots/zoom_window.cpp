@@ -17,6 +17,12 @@ ZoomWindow zoomWindow(const SolverState& s) {
     return z;
 }
 
+ZoomWindow contourRange(const SolverState& s) {
+    ZoomWindow z = zoomWindow(s);
+    if (z.empty) z.IMAX = z.IMIN - 1;
+    return z;
+}
+
 void drawEmptyWindow(Graphics& g, const SolverState& s, std::string_view title) {
     g.PENCOLOUR(s.plotcol.AXISCOL);
     AXES(g, FRAME_X0, FRAME_Y0, 0, 0, 1, 1, FRAME_W, FRAME_H, false);

@@ -20,6 +20,10 @@ struct ZoomWindow {
 
 ZoomWindow zoomWindow(const SolverState& s);
 
+// The node range to hand the contour plot: an empty window goes as a
+// reversed range, which the contour plot shows as the empty-window frame.
+ZoomWindow contourRange(const SolverState& s);
+
 // What a field plot shows for an empty window: the bare nominal frame, the
 // title and a note saying what to do. The caller waits for the key.
 void drawEmptyWindow(Graphics& g, const SolverState& s, std::string_view title);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/app_menus.hpp"
+#include "plots/graphics.hpp"
 #include "common/format.hpp"
 #include "fields/data_file.hpp"
 #include "fields/field_files.hpp"
@@ -282,7 +283,9 @@ TEST(FileMenuInProgram, SaveFromTheMainMenuAndBackToExit) {
     SolverState s;
     StepProblem problem;
     DiskFieldFiles files;
-    AppMenus menus(win);
+    NoPlotScreen noScreen;
+    Graphics graphics(noScreen);
+    AppMenus menus(win, graphics);
     dev.pause(3.5);                                     // the splash times out
     dev.text("f").text("s").key(keycode::ENTER);        // File Utils, Save, empty entry
     dev.key(keycode::ENTER).text("m");                  // Ok, Main Menu

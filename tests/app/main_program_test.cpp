@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/app_menus.hpp"
+#include "plots/graphics.hpp"
 #include "common/format.hpp"
 #include "fields/field_files.hpp"
 #include "problem/step_problem.hpp"
@@ -309,7 +310,9 @@ TEST_F(MainProgram, EditProbResetAfterASolveStartsANewRun) {
     dev.text("e").text("r").key(keycode::ENTER);      // Edit Prob, Reset Problem, Yes
     dev.text("m");                                     // back to the main menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-    AppMenus app(win);
+    NoPlotScreen noScreen;
+    Graphics graphics(noScreen);
+    AppMenus app(win, graphics);
     EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     // Screens: 0 splash, 1 menu, 2 end of the solve, 3 main menu, 4 Problem
@@ -333,7 +336,9 @@ TEST_F(MainProgram, AlterProblemToAGridOver48KeepsTheProblemAndTheProgram) {
     dev.ext(keycode::RIGHT).key(keycode::ENTER);             // Edit again? No
     dev.text("m");                                           // Main Menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-    AppMenus app(win);
+    NoPlotScreen noScreen;
+    Graphics graphics(noScreen);
+    AppMenus app(win, graphics);
     EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     std::istringstream lines(test::readFile("PROB.INP"));
@@ -361,7 +366,9 @@ TEST_F(MainProgram, ARefusedAlterKeepsTheRunForTheNextSolve) {
     dev.key(keycode::ENTER).ext(keycode::RIGHT).key(keycode::ENTER);  // Ok, No
     dev.text("m").text("s").pause(10.0).text("x");          // solve again
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
-    AppMenus app(win);
+    NoPlotScreen noScreen;
+    Graphics graphics(noScreen);
+    AppMenus app(win, graphics);
     EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     EXPECT_EQ(s.iter.ITER, 4);  // a continued steady run does one more iteration

@@ -32,7 +32,7 @@ protected:
         INPUT(s);
     }
     void run() {
-        PROBMENU(win, s);
+        PROBMENU(win, graphics, s);
         EXPECT_EQ(dev.keysLeft(), 0u);
     }
     // As after a solve: a calculation that a reset would discard.
@@ -61,6 +61,8 @@ protected:
                            [&](const Screen& shot) { return inputWinHas(shot, text); });
     }
 
+    NoPlotScreen noScreen;
+    Graphics graphics{noScreen};
     ScratchDir here;
     SolverState s;
 };
@@ -340,10 +342,10 @@ TEST_F(ProbMenu, SolutionParamsAnsweredNoThroughoutChangesNothing) {
     EXPECT_FALSE(s.iter.NEWRUN);
 }
 
-TEST_F(ProbMenu, ViewSummaryReturnsToTheMenuAtOnce) {
+TEST_F(ProbMenu, ViewSummaryPutsTheMenuBackAsItWas) {
     dev.text("v").text("m");
     run();
-    ASSERT_EQ(dev.shots.size(), 2u);  // nothing waited in between
+    ASSERT_EQ(dev.shots.size(), 2u);  // the sketch waited on a screen without keys
     for (int r = 0; r < SCREEN_ROWS; ++r)
         EXPECT_EQ(textOf(dev.shots[1], r, 0, 79), textOf(dev.shots[0], r, 0, 79)) << r;
 }

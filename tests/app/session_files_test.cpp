@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app_menus.hpp"
+#include "plots/graphics.hpp"
 #include "app/main_program.hpp"
 #include "fields/field_files.hpp"
 #include "fields/saved_field.hpp"
@@ -80,7 +81,9 @@ TEST(SessionFiles, ARefusedReadKeepsTheSolutionAndTheProgram) {
         SolverState s;
         StepProblem problem;
         DiskFieldFiles files;
-        AppMenus menus(win);
+        NoPlotScreen noScreen;
+        Graphics graphics(noScreen);
+        AppMenus menus(win, graphics);
         dev.pause(3.5);                                         // the splash times out
         dev.text("s").pause(10.0).text("x");                    // a solve to its end
         dev.text("f").text("s").text("BEFORE.SAV\r").key(keycode::ENTER);  // save, Ok
@@ -110,7 +113,9 @@ TEST(SessionFiles, AFieldOfAnotherGridNamesBothSizes) {
     SolverState s;
     StepProblem problem;
     DiskFieldFiles files;
-    AppMenus menus(win);
+    NoPlotScreen noScreen;
+    Graphics graphics(noScreen);
+    AppMenus menus(win, graphics);
     dev.pause(3.5);
     dev.text("f").text("r").text("PHIDAT.\r").key(keycode::ENTER).text("m");
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);

@@ -1,0 +1,108 @@
+// The View menu through the virtual console on the 12 x 12 case: its items,
+// each plot reached from it (drawn on a screen that records what it was
+// asked to show), and the text screen back after every plot.
+#include "app/view_menu.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/prob_menu.hpp"
+#include "app/start_up.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
+#include "support/problem_copy.hpp"
+#include "ui/ui_fixture.hpp"
+
+namespace fd::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps the title (text row 2 from column 2 or 3) of every picture that
+// waited for a key.
+struct TitleScreen : NoPlotScreen {
+    std::vector<std::string> titles;
+    void waitKey(const DisplayList& l) override {
+        for (const PlotCellText& t : l.texts)
+            if (t.row == 2 && t.col <= 3) titles.push_back(t.text);
+    }
+};
+
+class ViewMenu : public UiTest {
+protected:
+    ViewMenu() {
+        copyProblem(fs::path(FD_TEST_DATA) / "problem/small12");
+        INPUT(s);
+        startNewProblem(s);
+        StepProblem problem;
+        reinitialiseIfNeeded(s, problem);
+    }
+    void run() {
+        VIEWMENU(win, g, s);
+        EXPECT_EQ(dev.keysLeft(), 0u);
+    }
+
+    ScratchDir here;
+    SolverState s;
+    TitleScreen plots;
+    Graphics g{plots};
+};
+
+TEST_F(ViewMenu, ShowsItsTenItemsAndTheirDescriptions) {
+    dev.text("m");
+    run();
+    const Screen& menu = dev.shots.at(0);
+    EXPECT_NE(textOf(menu, 9, 52, 75).find("View Menu"), std::string::npos);
+    EXPECT_EQ(textOf(menu, 11, 53, 66), " Vectors plot ");
+    EXPECT_EQ(textOf(menu, 15, 53, 70), " View report file ");
+    EXPECT_EQ(textOf(menu, 20, 53, 63), " Main Menu ");
+    EXPECT_EQ(textOf(menu, 22, 3, 29), "View velocity vector field ");
+    dev.ext(keycode::DOWN).ext(keycode::DOWN).ext(keycode::DOWN).ext(keycode::DOWN);
+    dev.text("m");
+    run();
+    EXPECT_EQ(textOf(dev.shots.back(), 22, 3, 38), "View report file created by FLUXDESK");
+}
+
+TEST_F(ViewMenu, EveryPlotIsReachedAndTheMenuComesBackAsItWas) {
+    dev.text("v");                                                     // vectors
+    dev.text("s").key(keycode::ENTER).key(keycode::ENTER);             // streamlines: two questions
+    dev.text("c").text("t").key(keycode::ENTER).key(keycode::ENTER);   // contours of T
+    dev.text("e");
+    dev.text("p").text("u").text("e");                                 // profiles of U
+    dev.text("m");
+    run();
+    ASSERT_EQ(plots.titles.size(), 4u);
+    EXPECT_EQ(plots.titles[0], "VELOCITY VECTORS");
+    EXPECT_EQ(plots.titles[1], "STREAMLINE CONTOURS");
+    EXPECT_EQ(plots.titles[2], s.report.TITLET.str() + " CONTOURS");
+    EXPECT_EQ(plots.titles[3], s.report.TITLEU.str() + " PROFILES");
+    // The last menu showed exactly the first one's screen.
+    const Screen& first = dev.shots.front();
+    const Screen& last = dev.shots.back();
+    for (int r = 0; r < SCREEN_ROWS; ++r) EXPECT_EQ(textOf(first, r, 0, 79), textOf(last, r, 0, 79));
+}
+
+TEST_F(ViewMenu, AWindowSetOnALargerGridIsClippedForThePlots) {
+    s.plotwin.IMAX = 40;
+    s.plotwin.JMAX = 40;
+    s.plotwin.XTR = s.plotwin.YTR = 1.0e6f;
+    dev.text("v").text("m");
+    run();
+    ASSERT_EQ(plots.titles.size(), 1u);
+    for (const PlotSegment& seg : g.list().segments) {
+        EXPECT_LE(seg.x0, SURFACE_WIDTH);
+        EXPECT_LE(seg.y0, SURFACE_HEIGHT);
+    }
+}
+
+TEST_F(ViewMenu, ViewSummaryInTheProblemMenuDrawsTheSketch) {
+    dev.text("v").text("m");
+    PROBMENU(win, g, s);
+    EXPECT_EQ(dev.keysLeft(), 0u);
+    ASSERT_EQ(plots.titles.size(), 1u);
+    EXPECT_EQ(plots.titles[0], "CASE: Flow against a backward facing step with buoyancy forces.");
+}
+
+}  // namespace
+}  // namespace fd::test

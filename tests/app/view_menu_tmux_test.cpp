@@ -1,0 +1,117 @@
+// The View menu of the real program on a real terminal: fluxdesk under tmux
+// in an 80 x 25 pane (braille pictures), keys sent with send-keys and the
+// pane read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/tmux_session.hpp"
+#include "support/problem_copy.hpp"
+
+namespace fd {
+namespace {
+
+using test::TmuxSession;
+
+// The characters of a UTF-8 line, one string each, so that a column can be
+// read whatever the characters' byte lengths.
+std::vector<std::string> characters(const std::string& line) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        out.push_back(line.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Columns col .. col + length - 1 of a pane row.
+std::string cells(const std::vector<std::string>& pane, int row, int col, int length) {
+    if (row >= static_cast<int>(pane.size())) return {};
+    const std::vector<std::string> cs = characters(pane[static_cast<std::size_t>(row)]);
+    std::string t;
+    for (int c = col; c < col + length && c < static_cast<int>(cs.size()); ++c) t += cs[static_cast<std::size_t>(c)];
+    return t;
+}
+
+// Braille cells (U+2801 .. U+28FF, dots set) on the pane.
+int brailleCells(const std::vector<std::string>& pane) {
+    int n = 0;
+    for (const std::string& line : pane)
+        for (const std::string& ch : characters(line))
+            n += ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xE2 &&
+                 (static_cast<unsigned char>(ch[1]) & 0xFC) == 0xA0 && ch != "\u2800";
+    return n;
+}
+
+TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) {
+    if (!test::haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    test::ScratchDir here;
+    test::copyProblem(std::string(FD_EXAMPLES) + "/step");
+    const std::string d = here.path().string();
+    TmuxSession t(80, 25,
+                  "cd " + d + "; echo BEFORE-MARK; PAGER=less " FD_BINARY
+                  "; echo EXIT=$?; sleep 30");
+    ASSERT_TRUE(t.waitFor("F L U X D E S K")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    t.keys("s");  // solve the example, so that there is a report
+    ASSERT_TRUE(t.waitFor("Press any key to continue...")) << t.paneText();
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+
+    t.keys("v");
+    ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
+    const std::vector<std::string> menu = t.pane();
+
+    t.keys("v");  // Vectors plot
+    ASSERT_TRUE(t.waitFor("Strike Any Key to Continue ...")) << t.paneText();
+    std::vector<std::string> pane = t.pane();
+    EXPECT_EQ(cells(pane, 2, 3, 16), "VELOCITY VECTORS") << t.paneText();
+    EXPECT_EQ(cells(pane, 24, 45, 30), "Strike Any Key to Continue ...") << t.paneText();
+    EXPECT_GT(brailleCells(pane), 200) << t.paneText();
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
+    EXPECT_EQ(t.pane(), menu);
+
+    t.keys("c");  // Contours plot of the temperature
+    ASSERT_TRUE(t.waitFor("Temperature")) << t.paneText();
+    t.keys("t");
+    ASSERT_TRUE(t.waitFor("Draw Grid lines ?")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Number of contours required :")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("TEMPERATURE -*-* CONTOURS")) << t.paneText();
+    ASSERT_TRUE(t.waitFor("Strike any Key to continue ...")) << t.paneText();
+    EXPECT_GT(brailleCells(t.pane()), 200) << t.paneText();
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("Viscosity")) << t.paneText();  // the chooser again
+    t.keys("e");
+    ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
+
+    // View report file: the fifth entry (its letter belongs to the first).
+    t.keys("Down Down Down Down");
+    ASSERT_TRUE(t.waitFor("View report file created by FLUXDESK")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("THERMAL BACKWARD STEP PROBLEM")) << t.paneText();
+    t.keys("q");  // the menu starts again on its first entry
+    ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
+    EXPECT_EQ(t.pane(), menu);
+
+    t.keys("m");
+    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    t.keys("End");
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
+    t.keys("Enter");
+    ASSERT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+    const std::string after = t.paneText();
+    EXPECT_NE(after.find("BEFORE-MARK"), std::string::npos) << after;
+    EXPECT_EQ(after.find("Main Menu"), std::string::npos) << after;
+    EXPECT_EQ(brailleCells(t.pane()), 0) << after;
+}
+
+}  // namespace
+}  // namespace fd
