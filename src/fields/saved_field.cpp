@@ -130,9 +130,12 @@ std::string checkCounterRecord(std::string_view r, bool steady, LoadedField& lf)
     lf.NJ = getInt(r, 4);
     lf.counter = getInt(r, 8);
     if (!steady) lf.TIME = getReal(r, 12);
-    if (lf.NI < 1 || lf.NI > NMAX || lf.NJ < 1 || lf.NJ > NMAX) {
+    // Below the smallest grid the hooks and the solver would index outside
+    // the arrays.
+    if (lf.NI < MIN_NI || lf.NI > NMAX || lf.NJ < MIN_NJ || lf.NJ > NMAX) {
         return "grid " + std::to_string(lf.NI) + " x " + std::to_string(lf.NJ) +
-               " in record 1 is outside 1.." + std::to_string(NMAX);
+               " in record 1 is outside " + std::to_string(MIN_NI) + ".." + std::to_string(NMAX) +
+               " x " + std::to_string(MIN_NJ) + ".." + std::to_string(NMAX);
     }
     return "";
 }

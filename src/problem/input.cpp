@@ -1,6 +1,8 @@
 // The problem file, section by section: each value is read from its fixed
 // line, checked as soon as the values its rule needs are known, and stored.
-// The grid is generated right after line 33, before the rest is read.
+// The grid is generated right after line 33, before the rest is read; its
+// nodes must be finite and strictly increasing, with finite faces between
+// them, or the value that spoils them is refused.
 #include "problem/input.hpp"
 
 #include "problem/grid.hpp"
@@ -26,8 +28,6 @@ void readStep(ProbLines& r, ProblemBlock& p) {
     if (p.TCOLD + p.THOT == 0.0f) r.fail(20, "THOT", "TCOLD + THOT is 0");
     p.GRAV = r.readReal(22, "GRAV");
     p.EXPRATIO = p.HLARGE / p.HSMALL;
-    p.JSTEP1 = p.JSTEP + 1;
-    p.JSTEPM1 = p.JSTEP - 1;
 }
 
 // A rule that depends on a grid dimension above the array size is left to
@@ -38,28 +38,55 @@ void readGridSize(ProbLines& r, SolverState& s) {
     GridBlock& g = s.grid;
     g.AXISYM = r.readLogical(25, "AXISYM");
     g.NI = r.readInt(27, "NI");
-    requireAtLeast(r, 27, "NI", g.NI, 3);
+    requireAtLeast(r, 27, "NI", g.NI, MIN_NI);
     g.NJ = r.readInt(29, "NJ");
-    requireAtLeast(r, 29, "NJ", g.NJ, 4);
-    if (fits(g.NJ)) requireWithin(r, 12, "JSTEP", s.prob.JSTEP, 2, g.NJ - 2, "2..NJ-2");
+    requireAtLeast(r, 29, "NJ", g.NJ, MIN_NJ);
+    // JSTEP may be any integer until it is checked: the rows next to it are
+    // counted only then.
+    ProblemBlock& p = s.prob;
+    p.JSTEP1 = p.JSTEPM1 = 0;
+    if (fits(g.NJ)) {
+        requireWithin(r, 12, "JSTEP", p.JSTEP, 2, g.NJ - 2, "2..NJ-2");
+        p.JSTEP1 = p.JSTEP + 1;
+        p.JSTEPM1 = p.JSTEP - 1;
+    }
     s.prob.XEXPAND = r.readReal(31, "XEXPAND");
     r.readReal(33, "unused");
 }
 
-// X: one expanding block over the duct; Y: a uniform block over the inlet
-// opening and one above it; boundary nodes mirror the first and last
-// interior nodes so that the faces between them lie on the boundaries.
-void makeGrid(SolverState& s) {
+// X: one expanding block over the duct; boundary nodes mirror the first and
+// last interior nodes so that the faces between them lie on the boundaries.
+void xNodes(Line& X, int NI, float length, float ratio) {
+    GRID2(X, NMAX, 0.0f, length, 2, NI - 1, ratio);
+    X(1) = -X(2);
+    X(NI) = 2.0f * length - X(NI - 1);
+}
+
+// A node that breaks the rule is put down to the expansion factor when the
+// uniform grid of the same length would be sound, else to the length.
+void makeXGrid(ProbLines& r, SolverState& s) {
     GridBlock& g = s.grid;
     const ProblemBlock& p = s.prob;
-    float ratio = p.XEXPAND;
-    GRID2(g.X, NMAX, 0.0f, p.DUCTLEN, 2, g.NI - 1, ratio);
+    xNodes(g.X, g.NI, p.DUCTLEN, p.XEXPAND);
+    if (firstUnsoundNode(g.X, 1, g.NI) == 0) return;
+    Line uniform;
+    xNodes(uniform, g.NI, p.DUCTLEN, 1.0f);
+    if (firstUnsoundNode(uniform, 1, g.NI) == 0)
+        requireSoundNodes(r, 31, "XEXPAND", p.XEXPAND, g.X, 'X', 1, g.NI);
+    requireSoundNodes(r, 6, "DUCTLEN", p.DUCTLEN, g.X, 'X', 1, g.NI);
+}
+
+// Y: a uniform block over the inlet opening and one above it, mirrored at
+// both walls. The rows up to JSTEP answer to HSMALL, the rows above to HLARGE.
+void makeYGrid(ProbLines& r, SolverState& s) {
+    GridBlock& g = s.grid;
+    const ProblemBlock& p = s.prob;
     GRID1(g.Y, NMAX, 0.0f, p.HSMALL, 2, p.JSTEP);
     GRID1(g.Y, NMAX, p.HSMALL, p.HLARGE - p.HSMALL, p.JSTEP + 1, g.NJ - 1);
-    g.X(1) = -g.X(2);
-    g.X(g.NI) = 2.0f * p.DUCTLEN - g.X(g.NI - 1);
     g.Y(1) = -g.Y(2);
     g.Y(g.NJ) = 2.0f * p.HLARGE - g.Y(g.NJ - 1);
+    requireSoundNodes(r, 8, "HSMALL", p.HSMALL, g.Y, 'Y', 1, p.JSTEP);
+    requireSoundNodes(r, 10, "HLARGE", p.HLARGE, g.Y, 'Y', 1, g.NJ);
 }
 
 void readTimeAndEquations(ProbLines& r, SolverState& s) {
@@ -146,7 +173,10 @@ void INPUT(SolverState& s, const std::string& path) {
     ProbLines r(path);
     readStep(r, s.prob);
     readGridSize(r, s);
-    if (fits(s.grid.NI) && fits(s.grid.NJ)) makeGrid(s);
+    if (fits(s.grid.NI) && fits(s.grid.NJ)) {
+        makeXGrid(r, s);
+        makeYGrid(r, s);
+    }
     readTimeAndEquations(r, s);
     readFluid(r, s.prop);
     readIterationAndRelaxation(r, s);

@@ -10,6 +10,10 @@
 namespace fd {
 
 inline constexpr int NMAX = 48;
+// The smallest grid the solver and the step problem work on: boundary
+// nodes around one interior column and two interior rows.
+inline constexpr int MIN_NI = 3;
+inline constexpr int MIN_NJ = 4;
 
 // A value line of 48 reals, element (i) for i = 1..48.
 struct Line {

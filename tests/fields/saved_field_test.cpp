@@ -174,9 +174,9 @@ TEST_F(SavedField, DamagedOrForeignFilesAreRefusedWholesale) {
         {"HELLO", "not a saved flow field (first byte 0x48)"},
         {std::string("\xFC") + good.substr(1), "unframed layout (first byte 0xFC), not supported"},
         {craftedFile(word(49) + word(12) + word(1), 7, 49 * 12),
-         "grid 49 x 12 in record 1 is outside 1..48"},
+         "grid 49 x 12 in record 1 is outside 3..48 x 4..48"},
         {craftedFile(word(12) + word(0) + word(1), 7, 0),
-         "grid 12 x 0 in record 1 is outside 1..48"},
+         "grid 12 x 0 in record 1 is outside 3..48 x 4..48"},
         {craftedFile(transient, 7, 144), "record 1 holds 16 bytes, 12 expected for a steady run"},
         {craftedFile(word(10) + word(12) + word(1), 7, 120),
          "the file holds a 10 x 12 field; the problem has 12 x 12 nodes"},
@@ -203,6 +203,29 @@ TEST_F(SavedField, DamagedOrForeignFilesAreRefusedWholesale) {
             EXPECT_NE(e.cause().find(c.want), std::string::npos) << e.message();
         }
         test::expectSameLoadState(t, before);
+    }
+}
+
+// Sound files of grids the solver cannot work on (a fuzzing run found them,
+// minimized): the problem's hooks would index outside the arrays.
+TEST_F(SavedField, GridsBelowTheSmallestProblemAreRefused) {
+    const struct {
+        const char* file;
+        const char* want;
+    } cases[] = {
+        {"grid_1x1.SAV", "grid 1 x 1 in record 1 is outside 3..48 x 4..48"},
+        {"grid_2x4.SAV", "grid 2 x 4 in record 1 is outside 3..48 x 4..48"},
+    };
+    for (const auto& c : cases) {
+        writeBytes("PHIDAT.", readBytes(std::string(FD_TEST_DATA) + "/fields/" + c.file));
+        const SolverState before = s;
+        try {
+            INFIELD(s);
+            ADD_FAILURE() << "loaded " << c.file;
+        } catch (const FatalIoError& e) {
+            EXPECT_EQ(e.cause(), c.want);
+        }
+        test::expectSameLoadState(s, before);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "common/fatal_error.hpp"
 #include "problem/input.hpp"
@@ -83,6 +85,8 @@ TEST(InputErrors, ValuesThatBreakARule) {
         {85, "12", "line 85 (JPREF): 12 is outside 2..NJ-1 = 2..11"},
         {116, "0", "line 116 (IMON): 0 is outside 2..NI-1 = 2..11"},
         {118, "12", "line 118 (JMON): 12 is outside 2..NJ-1 = 2..11"},
+        {12, "2147483647", "line 12 (JSTEP): 2147483647 is outside 2..NJ-2 = 2..10"},
+        {12, "-2147483648", "line 12 (JSTEP): -2147483648 is outside 2..NJ-2 = 2..10"},
         {120, "0", "line 120 (NITPRI): 0 is below 1"},
         {122, "-1", "line 122 (NSTPRI): -1 is below 1"},
     };
@@ -100,6 +104,50 @@ TEST(InputErrors, JstepIsCheckedAgainstTheNodesInY) {
     f[12] = "40";
     EXPECT_NE(failureOf(f).find("PROB.INP line 12 (JSTEP): 40 is outside 2..NJ-2 = 2..32"),
               std::string::npos);
+}
+
+// Every node finite and strictly increasing, with finite spacings and faces:
+// otherwise the value that spoils the grid is named.
+TEST(InputErrors, GridsThatCannotBeComputed) {
+    const struct {
+        std::vector<std::pair<int, const char*>> lines;
+        const char* want;
+    } cases[] = {
+        {{{6, "3e38"}},
+         "line 6 (DUCTLEN): 3e+38 gives X(8) = 1.95e+38, and its face with X(7) = 1.65e+38 is "
+         "outside the range of a real"},
+        {{{6, "1.8e38"}, {27, "3"}, {83, "2"}, {116, "2"}},
+         "line 6 (DUCTLEN): 1.8e+38 gives X(3) = inf, outside the range of a real"},
+        {{{10, "3e38"}},
+         "line 10 (HLARGE): 3e+38 gives Y(10) = 2.1000001e+38, and its face with Y(9) = "
+         "1.5000001e+38 is outside the range of a real"},
+        {{{6, "1e-44"}}, "line 6 (DUCTLEN): 1e-44 gives X(2) = 0, not above X(1) = -0"},
+        {{{27, "48"}, {31, "0.1"}}, "line 31 (XEXPAND): 0.1 gives X(10) = "},
+        {{{8, "1e-44"}, {10, "1"}}, "line 8 (HSMALL): 1e-44 gives Y(2) = 0, not above Y(1) = -0"},
+        {{{10, "0.50000006"}}, "line 10 (HLARGE): 0.50000006 gives Y(8) = 0.5, not above Y(7) = 0.5"},
+    };
+    for (const auto& c : cases) {
+        ProbFile f;
+        for (const auto& [n, text] : c.lines) f[n] = text;
+        EXPECT_NE(failureOf(f).find(c.want), std::string::npos) << failureOf(f);
+    }
+}
+
+// Problem files a fuzzing run found (minimized): each was accepted, or
+// overflowed an integer on the way to its diagnostic.
+TEST(InputErrors, FilesFoundByFuzzing) {
+    const struct {
+        const char* file;
+        const char* want;
+    } cases[] = {
+        {"jstep_overflow.INP", "line 25 (AXISYM): file ends after line 22"},
+        {"ductlen_overflow.INP", "line 6 (DUCTLEN): 3e+38 gives X(8) = 1.95e+38, and its face"},
+        {"hlarge_overflow.INP", "line 10 (HLARGE): 3e+38 gives Y(10) = 2.1000001e+38, and its face"},
+    };
+    for (const auto& c : cases) {
+        const std::string m = failureOf(std::string(FD_TEST_DATA) + "/problem/fuzz/" + c.file);
+        EXPECT_NE(m.find(c.want), std::string::npos) << c.file << ": " << m;
+    }
 }
 
 TEST(InputErrors, MissingFile) {

@@ -187,6 +187,8 @@ TEST(Input, LastLineWithoutLineEnd) {
 
 TEST(Input, ExpansionFactorIsStoredAsReadAndClampedOnlyForTheGrid) {
     ProbFile f;
+    f[27] = "6";  // four interior nodes: even spacings shrinking tenfold stay apart
+    f[83] = "3";  // IPREF
     f[31] = "0.05";
     const SolverState low = readProb(f);
     f[31] = "0.1";
@@ -215,6 +217,15 @@ TEST(Input, TooLargeGridIsLeftToTheGridCheck) {
     const SolverState fresh;
     EXPECT_EQ(s.grid.X.v, fresh.grid.X.v);  // no grid generated
     EXPECT_EQ(s.grid.Y.v, fresh.grid.Y.v);
+}
+
+TEST(Input, AnyStepRowWithATooLargeGridIsLeftToTheGridCheck) {
+    ProbFile f;
+    f[29] = "60";
+    for (const char* jstep : {"2147483647", "-2147483648"}) {
+        f[12] = jstep;
+        EXPECT_EQ(readProb(f).grid.NJ, 60);
+    }
 }
 
 TEST(Input, LargestGridFillsTheArrays) {

@@ -1,0 +1,114 @@
+// The Problem menu's Reset Problem and Alter Problem on a session that has
+// a solution. The first input byte chooses the road (bit 0 clear: Reset,
+// set: Alter, leaving the editor with ESC); the other bytes are the
+// PROB.INP it reads. PROBMENU runs through the virtual console with the
+// keys a user presses: the entry, Yes to discard the calculation, and Main
+// Menu. A file the program refuses may end it (FatalIoError). When the menu
+// returns, the grid must fit the arrays, since the menus that run before
+// the main loop's grid check use it; the problem it left must be a sound
+// one; and when the session was kept, its solution must be untouched. A
+// new problem then goes through what a new run starts with: GEOM, INIT,
+// PROPS and one pass of each boundary hook.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "app/grid_check.hpp"
+#include "app/prob_menu.hpp"
+#include "app/start_up.hpp"
+#include "common/fatal_error.hpp"
+#include "fields/field_files.hpp"
+#include "fuzz_support.hpp"
+#include "platform/fpu.hpp"
+#include "platform/virtual_device.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
+#include "solver/contro.hpp"
+#include "ui/console.hpp"
+#include "ui/key_class.hpp"
+#include "ui/window_table.hpp"
+#include "ui/windows.hpp"
+
+namespace {
+
+class NoProgress final : public fd::Progress {
+public:
+    void clear() override {}
+    void line(std::string_view) override {}
+    bool stopRequested() override { return false; }
+};
+
+class NoFiles final : public fd::FieldFiles {
+public:
+    void OUTFIELD(const fd::SolverState&) override {}
+    void writeData(const fd::SolverState&, fd::DataKind, const std::string&) override {}
+};
+
+fd::SolverState* session = nullptr;  // the 12 x 12 problem after a few iterations
+fd::SolverState* state = nullptr;
+
+// The session's solution is what a kept session must still hold.
+bool sameSolution(const fd::SolverState& a, const fd::SolverState& b) {
+    return std::memcmp(&a.fld, &b.fld, sizeof a.fld) == 0 &&
+           std::memcmp(&a.grid, &b.grid, sizeof a.grid) == 0 && a.iter.ITER == b.iter.ITER;
+}
+
+void runProblemMenu(fd::SolverState& s, bool alter) {
+    fd::VirtualDevice dev;
+    fd::Console con(dev);
+    fd::Windows w(con);
+    fd::WININIT(w);
+    dev.text(alter ? "a" : "r").key(fd::keycode::ENTER);  // Yes: discard the calculation
+    if (alter) dev.key(fd::keycode::ESC);                  // the editor, left unchanged
+    dev.text("mm");  // Main Menu (one more key for a message on the way)
+    fd::PROBMENU(w, s);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fd::enableFlushToZero();
+    fd::fuzz::enterScratchDir();
+    fd::fuzz::writeFile("PROB.INP", fd::fuzz::smallProblem({{61, "3"}}));  // MAXIT
+    session = new fd::SolverState();
+    fd::INPUT(*session);
+    fd::startNewProblem(*session);
+    fd::StepProblem problem;
+    NoFiles files;
+    NoProgress progress;
+    fd::CONTRO(*session, problem, files, progress);
+    state = new fd::SolverState();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace fd;
+    if (size == 0) return 0;
+    fuzz::writeFile("PROB.INP", std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    SolverState& s = *state;
+    s = *session;
+    try {
+        runProblemMenu(s, (data[0] & 1) != 0);
+    } catch (const FatalIoError&) {
+        return 0;  // the program ends with the file's diagnostic
+    }
+    if (!gridCheckMessage(s.grid.NI, s.grid.NJ).empty()) {
+        fuzz::finding("the Problem menu left a " + std::to_string(s.grid.NI) + " x " +
+                      std::to_string(s.grid.NJ) + " grid before the grid check");
+    }
+    fuzz::checkAcceptedProblem(s);
+    if (!s.iter.NEWRUN) {
+        if (!sameSolution(s, *session)) fuzz::finding("a kept session lost its solution");
+        return 0;
+    }
+    StepProblem problem;
+    s.iter.REINIT = true;  // what the new run's start does
+    reinitialiseIfNeeded(s, problem);
+    fuzz::checkGeometry(s);
+    problem.MODU(s);
+    problem.MODV(s);
+    problem.MODP(s);
+    problem.MODT(s);
+    return 0;
+}
