@@ -2,8 +2,9 @@
 // a solution. The first input byte chooses the road (bit 0 clear: Reset,
 // set: Alter, leaving the editor with ESC); the other bytes are the
 // PROB.INP it reads. PROBMENU runs through the virtual console with the
-// keys a user presses: the entry, Yes to discard the calculation, and Main
-// Menu. A file the program refuses may end it (FatalIoError). When the menu
+// keys a user presses: the entry, Yes to discard the calculation, Ok and No
+// for a refused file, and Main Menu. A file the program refuses may end it
+// (FatalIoError); keys that run out are a finding. When the menu
 // returns, the grid must fit the arrays, since the menus that run before
 // the main loop's grid check use it; the problem it left must be a sound
 // one; and when the session was kept, its solution must be untouched. A
@@ -54,14 +55,19 @@ bool sameSolution(const fd::SolverState& a, const fd::SolverState& b) {
            std::memcmp(&a.grid, &b.grid, sizeof a.grid) == 0 && a.iter.ITER == b.iter.ITER;
 }
 
+// The same keys serve a file that is taken and one that is refused: "["
+// is the hot key of the message's [ Ok ] and does nothing in the menu; End
+// and Enter then choose No in "Edit PROB.INP again ?" or Main Menu in the
+// menu, and "m" is Main Menu after a No.
 void runProblemMenu(fd::SolverState& s, bool alter) {
+    using namespace fd::keycode;
     fd::VirtualDevice dev;
     fd::Console con(dev);
     fd::Windows w(con);
     fd::WININIT(w);
-    dev.text(alter ? "a" : "r").key(fd::keycode::ENTER);  // Yes: discard the calculation
-    if (alter) dev.key(fd::keycode::ESC);                  // the editor, left unchanged
-    dev.text("mm");  // Main Menu (one more key for a message on the way)
+    dev.text(alter ? "a" : "r").key(ENTER);  // Yes: discard the calculation
+    if (alter) dev.key(ESC);                  // the editor, left unchanged
+    dev.text("[").ext(END).key(ENTER).text("m");
     fd::PROBMENU(w, s);
 }
 
