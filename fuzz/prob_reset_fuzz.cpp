@@ -3,7 +3,7 @@
 // set: Alter, leaving the editor with ESC); the other bytes are the
 // PROB.INP it reads. PROBMENU runs through the virtual console with the
 // keys a user presses: the entry, Yes to discard the calculation, Ok and No
-// for a refused file, and Main Menu. A file the program refuses may end it
+// for a refused file, View Summary, and Main Menu. A file the program refuses may end it
 // (FatalIoError); keys that run out are a finding. When the menu
 // returns, the grid must fit the arrays, since the menus that run before
 // the main loop's grid check use it; the problem it left must be a sound
@@ -23,6 +23,8 @@
 #include "fuzz_support.hpp"
 #include "platform/fpu.hpp"
 #include "platform/virtual_device.hpp"
+#include "plots/graphics.hpp"
+#include "plots/plot_screen.hpp"
 #include "problem/input.hpp"
 #include "problem/step_problem.hpp"
 #include "solver/contro.hpp"
@@ -56,19 +58,22 @@ bool sameSolution(const fd::SolverState& a, const fd::SolverState& b) {
 }
 
 // The same keys serve a file that is taken and one that is refused: "["
-// is the hot key of the message's [ Ok ] and does nothing in the menu; End
-// and Enter then choose No in "Edit PROB.INP again ?" or Main Menu in the
-// menu, and "m" is Main Menu after a No.
+// is the hot key of the message's [ Ok ] and does nothing in the menu; "v"
+// draws the problem sketch (View Summary) of whatever problem the menu
+// holds then; End and Enter choose No in "Edit PROB.INP again ?" or Main
+// Menu in the menu, and "m" is Main Menu after a No.
 void runProblemMenu(fd::SolverState& s, bool alter) {
     using namespace fd::keycode;
     fd::VirtualDevice dev;
     fd::Console con(dev);
     fd::Windows w(con);
     fd::WININIT(w);
+    fd::NoPlotScreen screen;
+    fd::Graphics g(screen);
     dev.text(alter ? "a" : "r").key(ENTER);  // Yes: discard the calculation
     if (alter) dev.key(ESC);                  // the editor, left unchanged
-    dev.text("[").ext(END).key(ENTER).text("m");
-    fd::PROBMENU(w, s);
+    dev.text("[v").ext(END).key(ENTER).text("m");
+    fd::PROBMENU(w, g, s);
 }
 
 }  // namespace
