@@ -13,6 +13,12 @@
 namespace fd {
 namespace {
 
+using test::countIn;
+using test::eventually;
+using test::lightRed;
+using test::samePixels;
+using test::yellow;
+
 using test::TmuxSession;
 
 std::string scratch() {
@@ -49,13 +55,6 @@ int brailleCells(const std::vector<std::string>& lines) {
     return n;
 }
 
-bool eventually(const auto& condition) {
-    for (int tries = 0; tries < 400; ++tries) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
 
 std::string probeScript(const std::string& dir, const std::string& env = "unset FLUXDESK_GRAPHICS") {
     return "unset NO_COLOR; " + env + "; " FD_PLOT_PROBE " " + dir + "; echo EXIT=$?; exec sleep 600";
@@ -128,27 +127,6 @@ TEST_F(PlotInTmux, TheEnvironmentForcesTheProtocol) {
     // commands must leave no trace on the text screen.
     EXPECT_EQ(brailleCells(tmux_->pane()), 0) << tmux_->paneText();
     expectTextScreenBack(before_, "kitty\n");
-}
-
-// Pixels of a screenshot that look like a colour of the PC palette.
-bool lightRed(test::Rgb p) { return p.r > 200 && p.g < 150 && p.b < 150; }
-bool yellow(test::Rgb p) { return p.r > 180 && p.g > 180 && p.b < 120; }
-
-int countIn(const test::Shot& s, int x0, int y0, int x1, int y1, bool (*is)(test::Rgb)) {
-    int n = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, s.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, s.width); ++x) n += is(s.at(x, y));
-    return n;
-}
-
-bool samePixels(const test::Shot& a, const test::Shot& b, const test::WindowBox& w) {
-    if (a.width != b.width || a.height != b.height) return false;
-    for (int y = w.y; y < std::min(w.y + w.height, a.height); ++y)
-        for (int x = w.x; x < std::min(w.x + w.width, a.width); ++x) {
-            const test::Rgb p = a.at(x, y), q = b.at(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
-        }
-    return true;
 }
 
 TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +78,11 @@ public:
             number.append(buf, static_cast<std::size_t>(n));
         }
         ::close(fds[0]);
-        if (number.find('\n') != std::string::npos) name_ = ":" + number.substr(0, number.find('\n'));
+        const std::size_t end = number.find('\n');
+        if (end != std::string::npos) {
+            name_ = ":";
+            name_.append(number, 0, end);
+        }
     }
     ~XDisplay() {
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) stop(*it);
@@ -177,5 +182,35 @@ private:
     std::string name_;
     std::vector<pid_t> children_;
 };
+
+// Polls a condition for up to 20 seconds.
+inline bool eventually(const auto& condition) {
+    for (int tries = 0; tries < 400; ++tries) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Pixels of a screenshot that look like a colour of the PC palette.
+inline bool lightRed(Rgb p) { return p.r > 200 && p.g < 150 && p.b < 150; }
+inline bool yellow(Rgb p) { return p.r > 180 && p.g > 180 && p.b < 120; }
+
+inline int countIn(const Shot& s, int x0, int y0, int x1, int y1, bool (*is)(Rgb)) {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, s.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, s.width); ++x) n += is(s.at(x, y));
+    return n;
+}
+
+inline bool samePixels(const Shot& a, const Shot& b, const WindowBox& w) {
+    if (a.width != b.width || a.height != b.height) return false;
+    for (int y = w.y; y < std::min(w.y + w.height, a.height); ++y)
+        for (int x = w.x; x < std::min(w.x + w.width, a.width); ++x) {
+            const Rgb p = a.at(x, y), q = b.at(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+        }
+    return true;
+}
 
 }  // namespace fd::test
