@@ -7,6 +7,7 @@
 //   V(I,J), V(I,J+1)  south and north face velocities; DCORV likewise
 //   DENN, DENS, DENE, DENW  face densities; CN, CS, CE, CW face mass flows
 //   SMP             net mass outflow of the cell
+//   r               row J while it is assembled (RowEquation)
 //   P(IPREF,JPREF)  reference pressure, not moved by the correction
 // Unknowns I = 2..ILAST, J = 2..JLAST. Boundary faces (U at I = 2 and NI,
 // V at J = 2 and NJ) carry DCOR = 0 and are never corrected.
@@ -92,12 +93,10 @@ inline void assemblePRow(const SolverState& s, RowEquation& r, NodeValues& absSM
     for (int i = 2; i <= s.grid.ILAST; ++i) absSMP(i, j) = assemblePNode<TRANSIENT>(s, r, i, j);
 }
 
-}  // namespace
-
-void CALCP(SolverState& s, ProblemHooks& problem) {
+// Every cell, row by row (each row into a RowEquation, then into
+// CoefBlock); returns the sum of |SMP|, added I outer, J inner.
+float assembleP(SolverState& s) {
     const GridBlock& g = s.grid;
-    // Assembly, row by row; the mass residual is measured before any
-    // correction and added I outer, J inner.
     RowEquation row;
     NodeValues absSMP;
     for (int j = 2; j <= g.JLAST; ++j) {
@@ -107,7 +106,15 @@ void CALCP(SolverState& s, ProblemHooks& problem) {
             assemblePRow<true>(s, row, absSMP, j);
         storeRow(row, s.coef, nullptr, 2, g.ILAST, j);
     }
-    s.iter.RESMASS = sumIOuterJInner(absSMP, 2, g.ILAST, 2, g.JLAST);
+    return sumIOuterJInner(absSMP, 2, g.ILAST, 2, g.JLAST);
+}
+
+}  // namespace
+
+void CALCP(SolverState& s, ProblemHooks& problem) {
+    const GridBlock& g = s.grid;
+    // Assembly; the mass residual is measured before any correction.
+    s.iter.RESMASS = assembleP(s);
     // Boundary conditions of the problem.
     problem.MODP(s);
     // Centre coefficients; the correction equation is not under-relaxed.

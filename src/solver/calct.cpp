@@ -8,6 +8,7 @@
 //   DEN, DIFT       density and thermal diffusion coefficient at the nodes
 //   AN, AS, AEW, VOL  faces and volume of the scalar cell (cells.hpp)
 //   CN, CS, CE, CW    convective mass flows; DN, DS, DE, DW conductances
+//   r               row J while it is assembled (RowEquation)
 // Unknowns I = 2..ILAST, J = 2..JLAST.
 #include "solver/cells.hpp"
 #include "solver/equation_steps.hpp"
@@ -53,10 +54,8 @@ inline void assembleTRow(const SolverState& s, RowEquation& r, int j) {
     for (int i = 2; i <= s.grid.ILAST; ++i) assembleTNode<TRANSIENT>(s, r, i, j);
 }
 
-}  // namespace
-
-void CALCT(SolverState& s, ProblemHooks& problem) {
-    // Assembly, row by row.
+// Every node, row by row: each row into a RowEquation, then into CoefBlock.
+void assembleT(SolverState& s) {
     RowEquation row;
     for (int j = 2; j <= s.grid.JLAST; ++j) {
         if (s.time.STEADY)
@@ -65,6 +64,13 @@ void CALCT(SolverState& s, ProblemHooks& problem) {
             assembleTRow<true>(s, row, j);
         storeRow(row, s.coef, nullptr, 2, s.grid.ILAST, j);
     }
+}
+
+}  // namespace
+
+void CALCT(SolverState& s, ProblemHooks& problem) {
+    // Assembly.
+    assembleT(s);
     // Boundary conditions of the problem.
     problem.MODT(s);
     // Residual and relaxation.

@@ -9,6 +9,8 @@
 //   AN, AS, AEW, VOL  faces and volume of the U cell (cells.hpp)
 //   CN, CS, CE, CW    convective mass flows; DN, DS, DE, DW conductances
 //   DCORU(I,J)      pressure-force area, then velocity-correction coefficient
+//   DENU, DENUPREV  density at U(I,J), new and previous level
+//   r               row J while it is assembled (RowEquation; r.DCOR is DCORU)
 // Unknowns I = 3..ILAST, J = 2..JLAST.
 #include "solver/cells.hpp"
 #include "solver/equation_steps.hpp"
@@ -70,8 +72,10 @@ inline void assembleUNode(const SolverState& s, RowEquation& r, int i, int j) {
     const FaceFlows f = uFlows(s, a, i, j);
     const FaceViscosity mu = uFaceViscosity(s.prop.VIS, i, j);
     setHybridCoefficients(r, i, f, uConductances(s, a, mu, i, j));
-    const float APNEW = storage<TRANSIENT>(s.time, 0.5f * (DEN(i, j) + DEN(i - 1, j)), a.VOL);
-    const float APOLD = storage<TRANSIENT>(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j)), a.VOL);
+    const float DENU = 0.5f * (DEN(i, j) + DEN(i - 1, j));
+    const float DENUPREV = 0.5f * (DENPREV(i, j) + DENPREV(i - 1, j));
+    const float APNEW = storage<TRANSIENT>(s.time, DENU, a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, DENUPREV, a.VOL);
     setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.UPREV(i, j), s.fld.U(i, j));
     r.DCOR(i) = a.AEW;
     r.SRCFIX(i) += (P(i - 1, j) - P(i, j)) * a.AEW;
@@ -84,10 +88,8 @@ inline void assembleURow(const SolverState& s, RowEquation& r, int j) {
     for (int i = 3; i <= s.grid.ILAST; ++i) assembleUNode<TRANSIENT>(s, r, i, j);
 }
 
-}  // namespace
-
-void CALCU(SolverState& s, ProblemHooks& problem) {
-    // Assembly, row by row.
+// Every node, row by row: each row into a RowEquation, then into CoefBlock.
+void assembleU(SolverState& s) {
     RowEquation row;
     for (int j = 2; j <= s.grid.JLAST; ++j) {
         if (s.time.STEADY)
@@ -96,6 +98,13 @@ void CALCU(SolverState& s, ProblemHooks& problem) {
             assembleURow<true>(s, row, j);
         storeRow(row, s.coef, &s.coef.DCORU, 3, s.grid.ILAST, j);
     }
+}
+
+}  // namespace
+
+void CALCU(SolverState& s, ProblemHooks& problem) {
+    // Assembly.
+    assembleU(s);
     // Boundary conditions of the problem.
     problem.MODU(s);
     // Residual, correction coefficient and relaxation.

@@ -9,6 +9,8 @@
 //   AN, AS, AEW, VOL  faces and volume of the V cell (cells.hpp)
 //   CN, CS, CE, CW    convective mass flows; DN, DS, DE, DW conductances
 //   DCORV(I,J)      pressure-force area, then velocity-correction coefficient
+//   DENV, DENVPREV  density at V(I,J), new and previous level
+//   r               row J while it is assembled (RowEquation; r.DCOR is DCORV)
 // Unknowns I = 2..ILAST, J = 3..JLAST.
 #include "solver/cells.hpp"
 #include "solver/equation_steps.hpp"
@@ -77,8 +79,10 @@ inline void assembleVNode(const SolverState& s, RowEquation& r, int i, int j) {
     const FaceFlows f = vFlows(s, a, i, j);
     const FaceViscosity mu = vFaceViscosity(s.prop.VIS, i, j);
     setHybridCoefficients(r, i, f, vConductances(s, a, mu, i, j));
-    const float APNEW = storage<TRANSIENT>(s.time, 0.5f * (DEN(i, j) + DEN(i, j - 1)), a.VOL);
-    const float APOLD = storage<TRANSIENT>(s.time, 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1)), a.VOL);
+    const float DENV = 0.5f * (DEN(i, j) + DEN(i, j - 1));
+    const float DENVPREV = 0.5f * (DENPREV(i, j) + DENPREV(i, j - 1));
+    const float APNEW = storage<TRANSIENT>(s.time, DENV, a.VOL);
+    const float APOLD = storage<TRANSIENT>(s.time, DENVPREV, a.VOL);
     setTransientAndImbalance(r, i, f, APNEW, APOLD, s.fld.VPREV(i, j), s.fld.V(i, j));
     r.DCOR(i) = 0.5f * (a.AN + a.AS);
     r.SRCFIX(i) += (P(i, j - 1) - P(i, j)) * r.DCOR(i);
@@ -92,10 +96,8 @@ inline void assembleVRow(const SolverState& s, RowEquation& r, int j) {
     for (int i = 2; i <= s.grid.ILAST; ++i) assembleVNode<TRANSIENT>(s, r, i, j);
 }
 
-}  // namespace
-
-void CALCV(SolverState& s, ProblemHooks& problem) {
-    // Assembly, row by row.
+// Every node, row by row: each row into a RowEquation, then into CoefBlock.
+void assembleV(SolverState& s) {
     RowEquation row;
     for (int j = 3; j <= s.grid.JLAST; ++j) {
         if (s.time.STEADY)
@@ -104,6 +106,13 @@ void CALCV(SolverState& s, ProblemHooks& problem) {
             assembleVRow<true>(s, row, j);
         storeRow(row, s.coef, &s.coef.DCORV, 2, s.grid.ILAST, j);
     }
+}
+
+}  // namespace
+
+void CALCV(SolverState& s, ProblemHooks& problem) {
+    // Assembly.
+    assembleV(s);
     // Boundary conditions of the problem.
     problem.MODV(s);
     // Residual, correction coefficient and relaxation.
