@@ -80,12 +80,19 @@ void run(benchmark::State& state) {
 }
 
 void oneIteration(SolverState& s, StepProblem& p) { iterate(s, p); }
+// The same iteration with every equation on the strongly implicit solver
+// (the example's sweep counts as its iteration counts).
+void stronglyImplicitIteration(SolverState& s, StepProblem& p) {
+    s.solver.SOLVERU = s.solver.SOLVERV = s.solver.SOLVERP = s.solver.SOLVERT = 2;
+    iterate(s, p);
+}
 void uOnly(SolverState& s, StepProblem& p) { CALCU(s, p); }
 void vOnly(SolverState& s, StepProblem& p) { CALCV(s, p); }
 void pOnly(SolverState& s, StepProblem& p) { CALCP(s, p); }
 void tOnly(SolverState& s, StepProblem& p) { CALCT(s, p); }
 
 void BM_Iteration(benchmark::State& st) { run<oneIteration>(st); }
+void BM_IterationStronglyImplicit(benchmark::State& st) { run<stronglyImplicitIteration>(st); }
 void BM_CALCU(benchmark::State& st) { run<uOnly>(st); }
 void BM_CALCV(benchmark::State& st) { run<vOnly>(st); }
 void BM_CALCP(benchmark::State& st) { run<pOnly>(st); }
@@ -143,6 +150,7 @@ void BM_IterationOverFloor(benchmark::State& state) {
 BENCHMARK(BM_IterationOverFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Iteration)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IterationStronglyImplicit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CALCU)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CALCV)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CALCP)->Unit(benchmark::kMicrosecond);

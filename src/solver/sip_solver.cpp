@@ -1,5 +1,7 @@
 #include "solver/sip_solver.hpp"
 
+#include "solver/branch_free.hpp"
+
 namespace fd {
 
 namespace {
@@ -10,13 +12,16 @@ struct Range {
 
 // The residual kept away from 0 and from overflow, sign preserved; +0 and -0
 // count as positive.
-float limitResidual(float r) {
+// Every comparison is made and the result chosen without a branch, so that
+// a row of residuals vectorises.
+inline float limitResidual(float r) {
     constexpr float lo = 1.0e-34f, hi = 1.0e11f;
-    if (r >= 0.0f) return r < lo ? lo : (r > hi ? hi : r);
-    return r > -lo ? -lo : (r < -hi ? -hi : r);
+    const float positive = choose(r < lo, lo, choose(r > hi, hi, r));
+    const float negative = choose(r > -lo, -lo, choose(r < -hi, -hi, r));
+    return choose(r >= 0.0f, positive, negative);
 }
 
-float sipResidual(const CoefBlock& c, const Field& phi, int i, int j) {
+inline float sipResidual(const CoefBlock& c, const Field& phi, int i, int j) {
     const float r = c.COEFN(i, j) * phi(i, j + 1) + c.COEFE(i, j) * phi(i + 1, j) +
                     c.COEFW(i, j) * phi(i - 1, j) + c.COEFS(i, j) * phi(i, j - 1) +
                     c.SRCFIX(i, j) - c.COEFP(i, j) * phi(i, j);
@@ -24,20 +29,15 @@ float sipResidual(const CoefBlock& c, const Field& phi, int i, int j) {
 }
 
 void clearWork(SipWorkBlock& w, int NI, int NJ) {
-    for (int j = 1; j <= NJ; ++j)
-        for (int i = 1; i <= NI; ++i) {
-            w.SIPUN(i, j) = 0.0f;
-            w.SIPUE(i, j) = 0.0f;
-            w.SIPFWD(i, j) = 0.0f;
-            w.SIPCORR(i, j) = 0.0f;
-            w.SIPRES(i, j) = 0.0f;
-        }
+    for (Field* a : {&w.SIPUN, &w.SIPUE, &w.SIPFWD, &w.SIPCORR, &w.SIPRES})
+        for (int j = 1; j <= NJ; ++j)
+            for (int i = 1; i <= NI; ++i) (*a)(i, j) = 0.0f;
 }
 
 // One node of the factorisation and forward substitution. jb is the row
 // already factorised (south in ordering A, north in B); bc is the coefficient
 // towards it and nc the one towards the row not yet reached.
-void factorNode(SipWorkBlock& w, float alpha, float cp, float bc, float nc, float ce, float cw,
+inline void factorNode(SipWorkBlock& w, float alpha, float cp, float bc, float nc, float ce, float cw,
                 float r, int i, int j, int jb) {
     const float b = -bc / (1.0f + alpha * w.SIPUE(i, jb));
     const float c = -cw / (1.0f + alpha * w.SIPUN(i - 1, j));
