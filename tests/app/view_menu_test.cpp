@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/prob_menu.hpp"
 #include "app/start_up.hpp"
+#include "plots/finite_values.hpp"
+#include "plots/zoom_window.hpp"
 #include "problem/input.hpp"
 #include "problem/step_problem.hpp"
 #include "support/problem_copy.hpp"
@@ -94,6 +97,31 @@ TEST_F(ViewMenu, AWindowSetOnALargerGridIsClippedForThePlots) {
         EXPECT_LE(seg.x0, SURFACE_WIDTH);
         EXPECT_LE(seg.y0, SURFACE_HEIGHT);
     }
+}
+
+// Plot Window over the whole 12 x 12 grid, then Reset Problem to NI = 10:
+// the vector plot reads no column beyond the new grid (they hold NaN here,
+// which the plot would note).
+TEST_F(ViewMenu, AWindowSetBeforeAResetToASmallerGridIsClipped) {
+    for (int k = 0; k < 5; ++k) dev.ext(keycode::DOWN);
+    dev.key(keycode::ENTER);
+    for (const char* v : {"0", "0", "1e9", "1e9"}) dev.text(v).key(keycode::ENTER);
+    dev.text("m");
+    run();
+    EXPECT_EQ(s.plotwin.IMAX, 11);
+
+    copyProblem(fs::path(FD_TEST_DATA) / "problem/small12", {{27, "10"}});
+    dev.text("r").text("m");
+    PROBMENU(win, g, s);
+    ASSERT_EQ(s.grid.NI, 10);
+    for (int j = 1; j <= s.grid.NJ; ++j)
+        for (int i = 11; i <= 12; ++i) s.fld.U(i, j) = s.fld.V(i, j) = std::nanf("");
+
+    dev.text("v").text("m");
+    run();
+    ASSERT_EQ(plots.titles.size(), 1u);
+    for (const PlotCellText& t : g.list().texts) EXPECT_NE(t.text, NONFINITE_NOTE);
+    EXPECT_EQ(zoomWindow(s).IMAX, 9);
 }
 
 TEST_F(ViewMenu, ViewSummaryInTheProblemMenuDrawsTheSketch) {
