@@ -14,36 +14,14 @@ namespace {
 
 using test::TmuxSession;
 
-// The characters of a UTF-8 line, one string each, so that a column can be
-// read whatever the characters' byte lengths.
-std::vector<std::string> characters(const std::string& line) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < line.size();) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        out.push_back(line.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-// Columns col .. col + length - 1 of a pane row.
+// Columns col .. col + length - 1 of a pane row, as UTF-8.
 std::string cells(const std::vector<std::string>& pane, int row, int col, int length) {
     if (row >= static_cast<int>(pane.size())) return {};
-    const std::vector<std::string> cs = characters(pane[static_cast<std::size_t>(row)]);
+    const std::u32string cs = test::codePoints(pane[static_cast<std::size_t>(row)]);
     std::string t;
-    for (int c = col; c < col + length && c < static_cast<int>(cs.size()); ++c) t += cs[static_cast<std::size_t>(c)];
+    for (int c = col; c < col + length && c < static_cast<int>(cs.size()); ++c)
+        t += static_cast<char>(cs[static_cast<std::size_t>(c)]);  // the texts read are ASCII
     return t;
-}
-
-// Braille cells (U+2801 .. U+28FF, dots set) on the pane.
-int brailleCells(const std::vector<std::string>& pane) {
-    int n = 0;
-    for (const std::string& line : pane)
-        for (const std::string& ch : characters(line))
-            n += ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xE2 &&
-                 (static_cast<unsigned char>(ch[1]) & 0xFC) == 0xA0 && ch != "\u2800";
-    return n;
 }
 
 TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) {
@@ -71,7 +49,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     std::vector<std::string> pane = t.pane();
     EXPECT_EQ(cells(pane, 2, 3, 16), "VELOCITY VECTORS") << t.paneText();
     EXPECT_EQ(cells(pane, 24, 45, 30), "Strike Any Key to Continue ...") << t.paneText();
-    EXPECT_GT(brailleCells(pane), 200) << t.paneText();
+    EXPECT_GT(test::brailleCells(pane), 200) << t.paneText();
     t.keys("Space");
     ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
     EXPECT_EQ(t.pane(), menu);
@@ -85,7 +63,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     t.keys("Enter");
     ASSERT_TRUE(t.waitFor("TEMPERATURE -*-* CONTOURS")) << t.paneText();
     ASSERT_TRUE(t.waitFor("Strike any Key to continue ...")) << t.paneText();
-    EXPECT_GT(brailleCells(t.pane()), 200) << t.paneText();
+    EXPECT_GT(test::brailleCells(t.pane()), 200) << t.paneText();
     t.keys("Space");
     ASSERT_TRUE(t.waitFor("Viscosity")) << t.paneText();  // the chooser again
     t.keys("e");
@@ -110,7 +88,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     const std::string after = t.paneText();
     EXPECT_NE(after.find("BEFORE-MARK"), std::string::npos) << after;
     EXPECT_EQ(after.find("Main Menu"), std::string::npos) << after;
-    EXPECT_EQ(brailleCells(t.pane()), 0) << after;
+    EXPECT_EQ(test::brailleCells(t.pane()), 0) << after;
 }
 
 }  // namespace

@@ -33,6 +33,29 @@ inline std::string commandOutput(const std::string& cmd) {
     return out;
 }
 
+// The characters of a UTF-8 text (a pane line), so that columns can be
+// counted whatever the characters' byte lengths.
+inline std::u32string codePoints(const std::string& s) {
+    std::u32string out;
+    for (std::size_t k = 0; k < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[k]);
+        const int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t cp = len == 1 ? b : b & (0x3F >> (len - 1));
+        for (int i = 1; i < len && k + i < s.size(); ++i) cp = (cp << 6) | (s[k + i] & 0x3F);
+        out += cp;
+        k += len;
+    }
+    return out;
+}
+
+// Braille cells with at least one dot.
+inline int brailleCells(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const std::string& l : lines)
+        for (char32_t c : codePoints(l)) n += c > 0x2800 && c <= 0x28FF;
+    return n;
+}
+
 class TmuxSession {
 public:
     // The script must not contain single quotes.

@@ -13,6 +13,8 @@
 namespace fd {
 namespace {
 
+using test::brailleCells;
+using test::codePoints;
 using test::countIn;
 using test::eventually;
 using test::lightRed;
@@ -32,29 +34,7 @@ struct Scratch {
 };
 
 // The code points of a UTF-8 line.
-std::u32string codePoints(const std::string& s) {
-    std::u32string out;
-    for (std::size_t k = 0; k < s.size();) {
-        const unsigned char b = static_cast<unsigned char>(s[k]);
-        const int len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t cp = len == 1 ? b : b & (0x3F >> (len - 1));
-        for (int i = 1; i < len && k + i < s.size(); ++i) cp = (cp << 6) | (s[k + i] & 0x3F);
-        out += cp;
-        k += len;
-    }
-    return out;
-}
-
 std::u32string ascii(const std::string& s) { return std::u32string(s.begin(), s.end()); }
-
-// Braille cells with at least one dot.
-int brailleCells(const std::vector<std::string>& lines) {
-    int n = 0;
-    for (const std::string& l : lines)
-        for (char32_t c : codePoints(l)) n += c > 0x2800 && c <= 0x28FF;
-    return n;
-}
-
 
 std::string probeScript(const std::string& dir, const std::string& env = "unset FLUXDESK_GRAPHICS") {
     return "unset NO_COLOR; " + env + "; " FD_PLOT_PROBE " " + dir + "; echo EXIT=$?; exec sleep 600";
