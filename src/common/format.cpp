@@ -10,9 +10,11 @@ namespace fd {
 namespace {
 
 // Fits s into w columns, right-aligned, or gives asterisks.
-std::string fit(const std::string& s, int w) {
+std::string fit(std::string_view s, int w) {
     if (static_cast<int>(s.size()) > w) return fmtStars(w);
-    return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
+    std::string out(static_cast<std::size_t>(w) - s.size(), ' ');
+    out += s;
+    return out;
 }
 
 // Drops the optional 0 before the point ("0.5" -> ".5", "-0.5" -> "-.5")
@@ -80,22 +82,19 @@ std::string exponentPart(int e) {
     return std::string(buf, p);
 }
 
-// Fixed form used by the general layouts: d - k decimals in w - 4 columns,
-// then four blanks.
-std::string generalFixed(double v, int w, int d) {
-    int k = 0;
-    if (v != 0.0) {
-        int e = roundedExponent(v, d);
-        k = e >= 0 ? e + 1 : 0;
-    }
-    int decimals = (v == 0.0) ? d - 1 : d - k;
-    return fmtFixed(v, w - 4, decimals) + "    ";
-}
-
-bool inFixedRange(double v, int d) {
-    if (v == 0.0) return true;
-    int e = roundedExponent(v, d);
-    return e >= -1 && e < d;
+// The general layouts: the fixed form when v, rounded to d significant
+// digits, lies in [0.1, 10^d) or is 0, with d - k decimals in w - 4
+// columns and then four blanks (k digits before the point); the exponent
+// form otherwise. The rounded exponent is found once.
+template <class ExponentForm>
+std::string general(double v, int w, int d, ExponentForm exponentForm) {
+    std::string out;
+    if (notFinite(v, w, out)) return out;
+    if (v == 0.0) return fmtFixed(v, w - 4, d - 1) + "    ";
+    const int e = roundedExponent(v, d);
+    if (e < -1 || e >= d) return exponentForm(v, w, d);
+    const int k = e >= 0 ? e + 1 : 0;
+    return fmtFixed(v, w - 4, d - k) + "    ";
 }
 
 }  // namespace
@@ -144,17 +143,9 @@ std::string fmtExp(double v, int w, int d) {
     return fit(dropLeadingZero(t, w), w);
 }
 
-std::string fmtGen(double v, int w, int d) {
-    std::string out;
-    if (notFinite(v, w, out)) return out;
-    return inFixedRange(v, d) ? generalFixed(v, w, d) : fmtExp(v, w, d);
-}
+std::string fmtGen(double v, int w, int d) { return general(v, w, d, fmtExp); }
 
-std::string fmtSciGen(double v, int w, int d) {
-    std::string out;
-    if (notFinite(v, w, out)) return out;
-    return inFixedRange(v, d) ? generalFixed(v, w, d) : fmtSci(v, w, d);
-}
+std::string fmtSciGen(double v, int w, int d) { return general(v, w, d, fmtSci); }
 
 std::string fmtFree(double v) { return fmtGen(v, 15, 6); }
 
