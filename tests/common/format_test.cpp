@@ -63,6 +63,23 @@ TEST(Format, RoundingDecidesTheLayout) {
     EXPECT_EQ(fmtSciGen(9.996f, 10, 3), "  10.0    ");
 }
 
+// The digits are those of the exact binary value, correctly rounded (9.995
+// is stored below 9.995, 1.5 and 2.5 are ties to even); no decimals still
+// write the point; three exponent digits take the place of the letter.
+TEST(Format, ExactDigitsAndRareLayouts) {
+    const Case cases[] = {
+        {fmtSci(-9.995, 10, 2), " -9.99E+00"},
+        {fmtSci(1.5, 6, 0), "2.E+00"},
+        {fmtSci(2.5, 6, 0), "2.E+00"},
+        {fmtFixed(12.0, 5, 0), "  12."},
+        {fmtFixed(-0.004, 6, 2), " -0.00"},
+        {fmtSci(1e-200, 9, 2), " 1.00-200"},
+        {fmtExp(1e150, 10, 3), " 0.100+151"},
+        {fmtGen(1e-40, 15, 6), "   0.100000E-39"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 TEST(Format, NotFiniteValuesAreNamed) {
     EXPECT_EQ(fmtSci(std::numeric_limits<float>::quiet_NaN(), 10, 3), "       NaN");
     EXPECT_EQ(fmtFree(-std::numeric_limits<float>::infinity()), "           -Inf");
