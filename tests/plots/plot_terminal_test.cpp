@@ -109,6 +109,22 @@ TEST_F(PlotInTmux, TheEnvironmentForcesTheProtocol) {
     expectTextScreenBack(before_, "kitty\n");
 }
 
+// The picture is letterboxed into the window less its last text row; the
+// disc of radius 1 stands at (5, 4) of the 11 x 8.5 surface. True once a
+// screenshot shows it there in light red.
+bool discShown(const test::XDisplay& x, const std::string& dir, const test::WindowBox& win, double cellHeight,
+               test::Shot& shot) {
+    const double w = win.width, h = win.height - cellHeight;
+    const double scale = std::min(w / 11.0, h / 8.5), ox = win.x + (w - 11.0 * scale) / 2,
+                 oy = win.y + (h - 8.5 * scale) / 2;
+    const int cx = static_cast<int>(ox + 5 * scale), cy = static_cast<int>(oy + 4.5 * scale);
+    const int box = static_cast<int>(scale * 0.4);
+    return eventually([&] {
+        shot = x.screenshot(dir);
+        return shot.width > 0 && countIn(shot, cx - box, cy - box, cx + box, cy + box, lightRed) > box * box * 3;
+    });
+}
+
 TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     for (const char* tool : {"Xvfb", "xterm", "import", "xwininfo", "xdotool"})
         if (!test::haveCommand(tool)) GTEST_SKIP() << tool << " is not installed";
@@ -125,24 +141,25 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     ASSERT_GT(textScreen.width, 0) << "no screenshot";
     x.key(win, "p");
 
-    // The picture is letterboxed into the window less its last text row
-    // (25 rows); the disc of radius 1 stands at (5, 4) of the 11 x 8.5
-    // surface, the frame from (1, 1.5) to (9, 6.5).
-    const double w = win.width, h = win.height * 24.0 / 25.0;
-    const double scale = std::min(w / 11.0, h / 8.5), ox = win.x + (w - 11.0 * scale) / 2,
-                 oy = win.y + (h - 8.5 * scale) / 2;
-    const int cx = static_cast<int>(ox + 5 * scale), cy = static_cast<int>(oy + 4.5 * scale);
-    const int box = static_cast<int>(scale * 0.4);
+    const double cellHeight = win.height / 25.0;
     test::Shot plot;
-    const bool shown = eventually([&] {
-        plot = x.screenshot(scratch.dir);
-        return plot.width > 0 && countIn(plot, cx - box, cy - box, cx + box, cy + box, lightRed) > box * box * 3;
-    });
-    EXPECT_TRUE(shown) << "no light red disc around " << cx << "," << cy << " in the window " << win.x << "," << win.y << " " << win.width << "x" << win.height;
+    EXPECT_TRUE(discShown(x, scratch.dir, win, cellHeight, plot));
     EXPECT_GT(countIn(plot, win.x, win.y, win.x + win.width, win.y + win.height, yellow), 300);
     EXPECT_EQ(countIn(plot, win.x + win.width, 0, plot.width, plot.height, yellow), 0);  // nothing beyond the window
     EXPECT_EQ(countIn(textScreen, win.x, win.y, win.x + win.width, win.y + win.height, lightRed), 0);
     EXPECT_EQ(test::readFile(scratch.dir + "/protocol"), "");  // written once the plot ends
+
+    // A larger window while the plot waits: the picture is drawn again to fill it.
+    x.resize("fdplotprobe", win.width * 3 / 2, win.height * 3 / 2);
+    test::WindowBox larger;
+    EXPECT_TRUE(eventually([&] {
+        larger = x.window("fdplotprobe");
+        return larger.width > win.width;
+    }));
+    EXPECT_TRUE(discShown(x, scratch.dir, larger, cellHeight, plot));
+    x.resize("fdplotprobe", win.width, win.height);
+    EXPECT_TRUE(eventually([&] { return x.window("fdplotprobe").width == win.width; }));
+    EXPECT_TRUE(discShown(x, scratch.dir, win, cellHeight, plot));
 
     x.key(win, "x");
     ASSERT_TRUE(eventually([&] { return test::readFile(scratch.dir + "/plots") == "1\n"; }));

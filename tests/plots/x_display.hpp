@@ -126,6 +126,12 @@ public:
                 " key " + name);
     }
 
+    // The window of that title takes a new size in pixels.
+    void resize(const std::string& title, int width, int height) const {
+        command("xdotool search --name " + title + " windowsize %@ " + std::to_string(width) + " " +
+                std::to_string(height));
+    }
+
     Shot screenshot(const std::string& dir) const {
         const std::string path = dir + "/shot.ppm";
         std::remove(path.c_str());
