@@ -27,7 +27,7 @@ targets() {
 # Runs of each target in the smoke stage, about a minute in all; a target
 # not listed gets the default.
 declare -A SMOKE_RUNS=([key_decoder_fuzz]=400000 [prob_input_fuzz]=150000
-                       [prob_reset_fuzz]=40000 [saved_field_fuzz]=30000)
+                       [prob_reset_fuzz]=40000 [saved_field_fuzz]=30000 [plots_fuzz]=3000)
 SMOKE_DEFAULT=5000
 
 run() {  # target corpus-dir flags...

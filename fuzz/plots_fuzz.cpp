@@ -1,0 +1,177 @@
+// Every plot on random fields, then every presenter of the picture. Input:
+//   byte 0  the problem: bit 0-1 the 12 x 12 test problem, the example
+//           (48 x 34, expanding x grid), the smallest grid (3 x 4), the
+//           12 x 12 one axisymmetric
+//   byte 1  the plot (bits 0-2: vectors, streamlines, contours, profiles,
+//           sketch), bits 3-5 the variable, bit 6 grid lines
+//   byte 2  number of contours, 2..65
+//   3..6    the zoom window as typed in Plot Window: the corners XBL,
+//           YBL, XTR, YTR as 0..255/200 of the duct, nodes by NODEFIND
+//   7       profile stations: 0 the defaults, else 1..7 stations spread
+//           over the duct
+//   8..10   the presenter, its size (cells or pixels) and colours, or the
+//           picture file format
+//   11..    the values of U, V, P, T, DEN, VIS node by node (I fastest),
+//           raw IEEE singles: NaN, Inf, huge and tiny values, repeated
+//           from the start when the input ends (4 bytes: a constant field)
+// Checked: no sanitizer finding, and every line and disc the device
+// recorded is finite, with a colour of the 16.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "app/plot_fields.hpp"
+#include "app/select_var.hpp"
+#include "app/start_up.hpp"
+#include "app/view_settings.hpp"
+#include "fuzz_support.hpp"
+#include "platform/fpu.hpp"
+#include "plots/contour_plot.hpp"
+#include "plots/encoders.hpp"
+#include "plots/graphics.hpp"
+#include "plots/node_find.hpp"
+#include "plots/plot_file.hpp"
+#include "plots/plot_screen.hpp"
+#include "plots/profile_plot.hpp"
+#include "plots/streamline_plot.hpp"
+#include "plots/sumdata.hpp"
+#include "plots/vector_plot.hpp"
+#include "plots/zoom_window.hpp"
+#include "problem/input.hpp"
+#include "problem/step_problem.hpp"
+
+namespace {
+
+constexpr std::size_t HEADER = 11;
+
+fd::SolverState* problems[4] = {};
+fd::SolverState* state = nullptr;
+fd::NoPlotScreen* screen = nullptr;
+fd::Graphics* graphics = nullptr;
+
+fd::SolverState* readProblem(const std::string& text) {
+    fd::fuzz::writeFile("PROB.INP", text);
+    auto* s = new fd::SolverState();
+    fd::INPUT(*s);
+    fd::startNewProblem(*s);
+    fd::StepProblem problem;
+    fd::reinitialiseIfNeeded(*s, problem);
+    return s;
+}
+
+std::string exampleProblem() {
+    std::ifstream in(std::string(FD_EXAMPLES) + "/step/PROB.INP", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void fillFields(fd::SolverState& s, const std::uint8_t* v, std::size_t n) {
+    fd::Field* fields[] = {&s.fld.U, &s.fld.V, &s.fld.P, &s.fld.T, &s.prop.DEN, &s.prop.VIS};
+    std::size_t at = 0;
+    for (fd::Field* f : fields)
+        for (int j = 1; j <= s.grid.NJ; ++j)
+            for (int i = 1; i <= s.grid.NI; ++i) {
+                std::uint8_t b[4];
+                for (std::uint8_t& x : b) x = v[at++ % n];
+                std::memcpy(&(*f)(i, j), b, 4);
+            }
+}
+
+// Plot Window as the View menu sets it.
+void setZoomWindow(fd::SolverState& s, const std::uint8_t* h) {
+    fd::PlotWindowBlock& p = s.plotwin;
+    const float L = s.prob.DUCTLEN, H = s.prob.HLARGE;
+    p.XBL = L * static_cast<float>(h[3]) / 200.0f;
+    p.YBL = H * static_cast<float>(h[4]) / 200.0f;
+    p.XTR = L * static_cast<float>(h[5]) / 200.0f;
+    p.YTR = H * static_cast<float>(h[6]) / 200.0f;
+    fd::NODEFIND(s, p.XBL, p.YBL, p.IMIN, p.JMIN, fd::CORNER_LOWER_LEFT);
+    fd::NODEFIND(s, p.XTR, p.YTR, p.IMAX, p.JMAX, fd::CORNER_UPPER_RIGHT);
+}
+
+// Each plot as the View menu draws it, without its questions.
+void drawPlot(fd::Graphics& g, fd::SolverState& s, const std::uint8_t* h) {
+    s.plotopt.GRIDLINES = (h[1] & 64) != 0;
+    s.plotopt.NCONT = 2 + h[2] % 64;
+    const fd::PlotField f = fd::plotField(s, fd::VAR_U + ((h[1] >> 3) & 7) % 6);
+    switch ((h[1] & 7) % 5) {
+        case 0: fd::PLOTVECTR(g, s); break;
+        case 1: fd::drawStreamlines(g, s); break;
+        case 2: {
+            const fd::ZoomWindow z = fd::contourRange(s);
+            fd::drawContours(g, s, z.IMIN, z.JMIN, z.IMAX, z.JMAX, f.XC, f.YC, f.F, f.title);
+            break;
+        }
+        case 3: {
+            fd::ProfileStations p = fd::defaultStations(s);
+            const int n = h[7] % 8;  // 0: the defaults, else n stations along the duct
+            if (n > 0) {
+                p.NPROF = n;
+                for (int k = 1; k <= n; ++k)
+                    p.PROFSTATIONS[static_cast<std::size_t>(k - 1)] =
+                        fd::outletFace(s) * static_cast<float>(k) / static_cast<float>(n + 1);
+            }
+            fd::PROFIL(g, s, f.F, p.PROFSTATIONS.data(), p.NPROF, f.title);
+            break;
+        }
+        default: fd::SUMDATA(g, s); break;
+    }
+}
+
+void checkList(const fd::DisplayList& list) {
+    for (const fd::PlotSegment& g : list.segments)
+        if (!(std::isfinite(g.x0) && std::isfinite(g.y0) && std::isfinite(g.x1) &&
+              std::isfinite(g.y1) && g.colour <= 15))
+            fd::fuzz::finding("a recorded line that is not finite or of no colour");
+    for (const fd::PlotDisc& d : list.discs)
+        if (!(std::isfinite(d.x) && std::isfinite(d.y) && std::isfinite(d.r) && d.r > 0.0f &&
+              d.colour <= 15))
+            fd::fuzz::finding("a recorded disc that is not finite or of no colour");
+}
+
+// One presenter per input, chosen by the low three bits of byte 10 (0-3
+// braille and the cell texts, 4-5 sixel, 6 kitty, 7 a picture file, drawn
+// at its full size, in the format of bits 6-7); small pictures keep the
+// runs fast.
+void present(const fd::DisplayList& list, const std::uint8_t* h) {
+    const int cols = 1 + h[8] % 100, rows = 1 + h[9] % 40;
+    const int w = 1 + h[8] % 160, ht = 1 + h[9] % 120;
+    static const char* const FILES[] = {"plot.svg", "plot.pdf", "plot.png", "plot.SVG"};
+    switch (h[10] & 7) {
+        case 4: case 5: fd::encodeSixel(list, w, ht); break;
+        case 6: fd::encodeKitty(list, w, ht); break;
+        case 7: fd::writePlot(list, FILES[(h[10] >> 6) & 3]); break;
+        default:
+            fd::encodeBraille(list, cols, rows, (h[10] >> 3) % 16);
+            fd::encodeCellTexts(list, cols, rows);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fd::enableFlushToZero();
+    fd::fuzz::enterScratchDir();
+    problems[0] = readProblem(fd::fuzz::smallProblem());
+    problems[1] = readProblem(exampleProblem());
+    problems[2] = readProblem(fd::fuzz::smallProblem(
+        {{12, "2"}, {27, "3"}, {29, "4"}, {83, "2"}, {85, "2"}, {116, "2"}, {118, "3"}}));
+    problems[3] = readProblem(fd::fuzz::smallProblem({{25, "T"}}));
+    state = new fd::SolverState();
+    screen = new fd::NoPlotScreen();
+    graphics = new fd::Graphics(*screen);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < HEADER) return 0;
+    fd::SolverState& s = *state;
+    s = *problems[data[0] & 3];
+    setZoomWindow(s, data);
+    if (size > HEADER) fillFields(s, data + HEADER, size - HEADER);
+    drawPlot(*graphics, s, data);
+    checkList(graphics->list());
+    present(graphics->list(), data);
+    return 0;
+}
