@@ -13,8 +13,7 @@ namespace {
 
 // Residual with the fixed-value rule: a node held by a linear source of the
 // order of BIG counts as a residual relative to that source.
-[[gnu::always_inline]] inline float measuredResidual(const CoefBlock& c, const Field& phi, int i,
-                                                     int j, float VOL) {
+inline float measuredResidual(const CoefBlock& c, const Field& phi, int i, int j, float VOL) {
     const float R = nodeResidual(c, phi, i, j);
     return choose(-c.SRCLIN(i, j) > 0.5f * BIG * VOL, R / (BIG * VOL), R);
 }

@@ -1,7 +1,11 @@
 // Steps shared by the transport equations (U, V, T): hybrid neighbour
 // coefficients, the transient and mass-imbalance terms, the residual and
 // under-relaxation stage with the fixed-value rule, and the solve with the
-// equation's solver choice. All work on CoefBlock at 1-based node (I,J).
+// equation's solver choice. Assembly works on one row of nodes at a time
+// (RowEquation, node I of row J), the later stages on CoefBlock at 1-based
+// node (I,J). Every stage runs row by row with I fastest and no branch or
+// call per node, so the compiler vectorises each row; the arithmetic of a
+// node is as written, and the residual sum keeps its order.
 #pragma once
 
 #include <algorithm>
