@@ -5,9 +5,9 @@
 // of both line directions once, then each double sweep's right-hand sides,
 // forward recurrences and back substitutions of every line (north-south
 // lines, I increasing; then west-east lines, J increasing) and the residual
-// sum after it (added I outer, J inner). Nothing else of an iteration is done, so
-// the time of one iteration divided by this time says how much the rest of
-// the iteration costs on whatever machine runs it.
+// sum after it (added I outer, J inner). Nothing else of an iteration is
+// done, so the time of one iteration divided by this time says how much the
+// rest of the iteration costs on whatever machine runs it.
 #pragma once
 
 #include <array>
