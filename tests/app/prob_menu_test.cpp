@@ -220,6 +220,23 @@ TEST_F(AlterTypo, YesReopensTheEditorOnTheEditedFile) {
     EXPECT_TRUE(restarted());
 }
 
+// The minimized file of a fuzzing run that made Alter Problem take a 60 x 12
+// grid for the menus before the main loop's grid check.
+TEST_F(AlterTypo, AGridOverTheArraysIsRefusedBeforeAnyMenuSeesIt) {
+    fs::copy_file(fs::path(FD_TEST_DATA) / "problem/fuzz/grid_60x12.INP", "PROB.INP",
+                  fs::copy_options::overwrite_existing);
+    calculated();
+    dev.text("a").key(keycode::ENTER).key(keycode::ESC);    // Alter Problem, Yes, editor left
+    dev.key(keycode::ENTER).ext(keycode::RIGHT).key(keycode::ENTER);  // Ok, No
+    dev.text("m");
+    run();
+    EXPECT_TRUE(messageHas("Grid points in X is larger than MAX allowed."));
+    EXPECT_EQ(s.grid.NI, 12);
+    EXPECT_EQ(s.grid.NJ, 12);
+    EXPECT_EQ(s.iter.ITER, 37);
+    EXPECT_FALSE(s.iter.NEWRUN);
+}
+
 // Reset after the file was changed outside: every refusal keeps the
 // problem and the calculation, and names the line and the rule.
 TEST_F(ProbMenu, AResetThatDoesNotReadOrCheckKeepsEverything) {
