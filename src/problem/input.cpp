@@ -50,7 +50,7 @@ void readGridSize(ProbLines& r, SolverState& s) {
         p.JSTEP1 = p.JSTEP + 1;
         p.JSTEPM1 = p.JSTEP - 1;
     }
-    s.prob.XEXPAND = r.readReal(31, "XEXPAND");
+    p.XEXPAND = r.readReal(31, "XEXPAND");
     r.readReal(33, "unused");
 }
 
