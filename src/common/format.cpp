@@ -1,5 +1,6 @@
 #include "common/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -17,13 +18,36 @@ std::string fit(std::string_view s, int w) {
     return out;
 }
 
+// A layout while it is built, in a buffer wider than any field: a text
+// that would overflow it fits no field and is laid out as asterisks.
+struct Text {
+    char b[416];
+    std::size_t n = 0;
+    bool overflow = false;
+    void add(std::string_view s) {
+        if (n + s.size() > sizeof b) {
+            overflow = true;
+            return;
+        }
+        s.copy(b + n, s.size());
+        n += s.size();
+    }
+    void add(char c) { add(std::string_view(&c, 1)); }
+    bool hasPoint() const { return view().find('.') != std::string_view::npos; }
+    std::string_view view() const { return {b, n}; }
+};
+
+std::string fit(const Text& t, int w) { return t.overflow ? fmtStars(w) : fit(t.view(), w); }
+
 // Drops the optional 0 before the point ("0.5" -> ".5", "-0.5" -> "-.5")
 // when the text is one character too wide for its field.
-std::string dropLeadingZero(std::string s, int w) {
-    if (static_cast<int>(s.size()) <= w) return s;
-    std::size_t z = (s[0] == '-') ? 1 : 0;
-    if (s.size() > z + 1 && s[z] == '0' && s[z + 1] == '.') s.erase(z, 1);
-    return s;
+void dropLeadingZero(Text& t, int w) {
+    if (static_cast<int>(t.n) <= w) return;
+    const std::size_t z = (t.b[0] == '-') ? 1 : 0;
+    if (t.n > z + 1 && t.b[z] == '0' && t.b[z + 1] == '.') {
+        std::copy(t.b + z + 1, t.b + t.n, t.b + z);
+        --t.n;
+    }
 }
 
 // NaN and infinities have no digits to lay out; they are named instead.
@@ -70,16 +94,13 @@ int roundedExponent(double v, int d) {
     return splitScientific(Printed(std::fabs(v), std::chars_format::scientific, d - 1)).exponent;
 }
 
-std::string exponentPart(int e) {
+void addExponent(Text& t, int e) {
     const int a = std::abs(e);  // below 1000 for every double
-    char buf[8];
-    char* p = buf;
-    if (a <= 99) *p++ = 'E';  // three exponent digits take the place of the letter
-    *p++ = e < 0 ? '-' : '+';
-    if (a > 99) *p++ = static_cast<char>('0' + a / 100);
-    *p++ = static_cast<char>('0' + a / 10 % 10);
-    *p++ = static_cast<char>('0' + a % 10);
-    return std::string(buf, p);
+    if (a <= 99) t.add('E');    // three exponent digits take the place of the letter
+    t.add(e < 0 ? '-' : '+');
+    if (a > 99) t.add(static_cast<char>('0' + a / 100));
+    t.add(static_cast<char>('0' + a / 10 % 10));
+    t.add(static_cast<char>('0' + a % 10));
 }
 
 // The general layouts: the fixed form when v, rounded to d significant
@@ -109,38 +130,47 @@ std::string fmtFixed(double v, int w, int d) {
     if (notFinite(v, w, out)) return out;
     const Printed p(noNegativeZero(v), std::chars_format::fixed, d);
     if (p.n == 0) return fmtStars(w);
-    std::string s(p.text());
-    if (s.find('.') == std::string::npos) s += '.';
-    return fit(dropLeadingZero(std::move(s), w), w);
+    Text t;
+    t.add(p.text());
+    if (!t.hasPoint()) t.add('.');
+    dropLeadingZero(t, w);
+    return fit(t, w);
 }
 
 std::string fmtSci(double v, int w, int d) {
     std::string out;
     if (notFinite(v, w, out)) return out;
     const Printed p(noNegativeZero(v), std::chars_format::scientific, d);
+    if (p.n == 0) return fmtStars(w);
     const Scientific sci = splitScientific(p);
-    std::string mant(sci.mantissa);
-    if (mant.find('.') == std::string::npos) mant += '.';
-    return fit(mant + exponentPart(sci.exponent), w);
+    Text t;
+    t.add(sci.mantissa);
+    if (!t.hasPoint()) t.add('.');
+    addExponent(t, sci.exponent);
+    return fit(t, w);
 }
 
 std::string fmtExp(double v, int w, int d) {
     std::string out;
     if (notFinite(v, w, out)) return out;
     v = noNegativeZero(v);
-    std::string digits;
+    Text t;
+    if (v < 0) t.add('-');
+    t.add("0.");
     int e = 0;
     if (v == 0.0) {
-        digits.assign(static_cast<std::size_t>(d), '0');
+        for (int k = 0; k < d; ++k) t.add('0');
     } else {
         const Printed p(std::fabs(v), std::chars_format::scientific, d - 1);
+        if (p.n == 0) return fmtStars(w);
         const Scientific sci = splitScientific(p);
         for (char c : sci.mantissa)
-            if (c != '.') digits += c;
+            if (c != '.') t.add(c);
         e = sci.exponent + 1;
     }
-    std::string t = std::string(v < 0 ? "-" : "") + "0." + digits + exponentPart(e);
-    return fit(dropLeadingZero(t, w), w);
+    addExponent(t, e);
+    dropLeadingZero(t, w);
+    return fit(t, w);
 }
 
 std::string fmtGen(double v, int w, int d) { return general(v, w, d, fmtExp); }
