@@ -5,8 +5,10 @@
 // column 3. The plot waits for a key; then the text screen comes back.
 // The key q ends the program. Files in the folder of the first argument:
 // pid (once the terminal is taken), protocol (braille, sixel or kitty, after
-// each plot), plots (the number of plots finished) and keys (every other
-// key read at the text screen, as "code " or "codeE " for extended ones).
+// each plot), plots (the number of plots finished) and keys (every key
+// read at the text screen but p, q and x, as "code " or "codeE " for
+// extended ones; x is the tests' key to end a plot, which they may type
+// more than once).
 #include <unistd.h>
 
 #include <cstdio>
@@ -75,6 +77,7 @@ int run(const std::string& dir) {
         const auto k = term.readKey(-1);
         if (!k) continue;
         if (!k->extended && k->code == 'q') return 0;
+        if (!k->extended && k->code == 'x') continue;
         if (k->extended || k->code != 'p') {
             keys += std::to_string(k->code) + (k->extended ? "E " : " ");
             writeFile(dir + "/keys", keys);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "pty_session.hpp"
+#include "x_display.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace fd {
@@ -40,8 +41,7 @@ public:
     bool titleShown() { return pty_.readUntil("PROBE PLOT TITLE", mark_); }
     // The key that ends the plot; true once the probe counts it finished.
     bool finish(const std::string& plots) {
-        pty_.send("x");
-        return waitFile("plots", plots);
+        return test::pressUntil([&] { pty_.send("x"); }, [&] { return file("plots") == plots; });
     }
     int quit() {
         pty_.send("q");

@@ -55,8 +55,8 @@ protected:
     }
     // After the key the pane shows the text screen exactly as before.
     void expectTextScreenBack(const std::vector<std::string>& want, const std::string& protocol = "braille\n") {
-        tmux_->keys("x");
-        EXPECT_TRUE(eventually([&] { return tmux_->pane() == want; })) << tmux_->paneText();
+        EXPECT_TRUE(test::pressUntil([&] { tmux_->keys("x"); }, [&] { return tmux_->pane() == want; }))
+            << tmux_->paneText();
         EXPECT_TRUE(eventually([&] { return test::readFile(scratch_.dir + "/protocol") == protocol; }));
         tmux_->keys("q");
         EXPECT_TRUE(tmux_->waitFor("EXIT=0")) << tmux_->paneText();
@@ -97,11 +97,13 @@ TEST_F(PlotInTmux, AResizeWhileThePlotWaitsDrawsItAgainAtTheNewSize) {
 }
 
 TEST_F(PlotInTmux, TheEnvironmentForcesTheProtocol) {
-    tmux_->keys("x");
+    ASSERT_TRUE(test::pressUntil([&] { tmux_->keys("x"); },
+                                 [&] { return test::readFile(scratch_.dir + "/plots") == "1\n"; }));
     tmux_->keys("q");
     ASSERT_TRUE(tmux_->waitFor("EXIT=0")) << tmux_->paneText();
     tmux_.reset();
     std::remove((scratch_.dir + "/protocol").c_str());
+    std::remove((scratch_.dir + "/plots").c_str());
     start("export FLUXDESK_GRAPHICS=kitty");
     // tmux passes no kitty images on: only the texts show, and the kitty
     // commands must leave no trace on the text screen.
@@ -133,9 +135,11 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
     x.start({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256",
              "-xrm", "XTerm*cursorBlink: false", "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
-             probeScript(scratch.dir)});
+             probeScript(scratch.dir)},
+            scratch.dir + "/xterm.log");
     const test::WindowBox win = x.window("fdplotprobe");
-    ASSERT_GT(win.width, 0) << "no xterm window";
+    ASSERT_GT(win.width, 0) << "no xterm window on " << x.name() << ":\n"
+                            << x.command("xwininfo -root -tree") << test::readFile(scratch.dir + "/xterm.log");
     ASSERT_TRUE(eventually([&] { return !test::readFile(scratch.dir + "/pid").empty(); }));
     const test::Shot textScreen = x.screenshot(scratch.dir);
     ASSERT_GT(textScreen.width, 0) << "no screenshot";
@@ -161,8 +165,8 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     EXPECT_TRUE(eventually([&] { return x.window("fdplotprobe").width == win.width; }));
     EXPECT_TRUE(discShown(x, scratch.dir, win, cellHeight, plot));
 
-    x.key(win, "x");
-    ASSERT_TRUE(eventually([&] { return test::readFile(scratch.dir + "/plots") == "1\n"; }));
+    ASSERT_TRUE(test::pressUntil([&] { x.key(win, "x"); },
+                                 [&] { return test::readFile(scratch.dir + "/plots") == "1\n"; }));
     // The window shows the text screen again, pixel for pixel.
     const bool gone = eventually([&] {
         const test::Shot after = x.screenshot(scratch.dir);

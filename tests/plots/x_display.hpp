@@ -95,7 +95,11 @@ public:
     const std::string& name() const { return name_; }
 
     // Starts a program on the display.
-    void start(const std::vector<std::string>& argv) { children_.push_back(spawn(argv, true)); }
+    // Starts a program on the display; what it says on standard output and
+    // error goes to the log file, if one is named.
+    void start(const std::vector<std::string>& argv, const std::string& log = "/dev/null") {
+        children_.push_back(spawn(argv, true, log));
+    }
 
     // Output of a command run with DISPLAY set to ours.
     std::string command(const std::string& cmd) const {
@@ -109,9 +113,11 @@ public:
         return out;
     }
 
-    // Where the window of that title is, once it is mapped (0 x 0 if never).
+    // Where the window of that title is, once it is mapped (0 x 0 if not
+    // within a minute: a loaded machine can take long to start an xterm).
     WindowBox window(const std::string& title) const {
-        for (int tries = 0; tries < 200; ++tries) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
             const std::string info = command("xwininfo -name " + title);
             const WindowBox b = parseWindowInfo(info);
             if (info.find("IsViewable") != std::string::npos && b.width > 1) return b;
@@ -156,7 +162,7 @@ private:
         return b;
     }
 
-    pid_t spawn(const std::vector<std::string>& argv, bool onDisplay) const {
+    pid_t spawn(const std::vector<std::string>& argv, bool onDisplay, const std::string& log = "/dev/null") const {
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -164,9 +170,10 @@ private:
         const pid_t pid = ::fork();
         if (pid == 0) {
             const int null = ::open("/dev/null", O_RDWR);
+            const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             ::dup2(null, 0);
-            ::dup2(null, 1);
-            ::dup2(null, 2);
+            ::dup2(out >= 0 ? out : null, 1);
+            ::dup2(out >= 0 ? out : null, 2);
             if (onDisplay) ::setenv("DISPLAY", display.c_str(), 1);
             ::execvp(args[0], args.data());
             ::_exit(127);
@@ -194,6 +201,20 @@ inline bool eventually(const auto& condition) {
     for (int tries = 0; tries < 400; ++tries) {
         if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// A plot discards the keys typed before it waits, and a key typed as the
+// picture goes up may be one of them: press again (each second, up to a
+// minute) until the condition holds.
+inline bool pressUntil(const auto& press, const auto& condition) {
+    for (int presses = 0; presses < 60; ++presses) {
+        press();
+        for (int tries = 0; tries < 20; ++tries) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     return false;
 }
