@@ -40,10 +40,11 @@ TEST(ViewMenuInXterm, StreamlinesAfterASolveThenTheMenuAsItWas) {
     script += d + "/exit; exec sleep 600";
     XDisplay x;
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
-    x.start({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
-             "XTerm*numColorRegisters: 256", "-xrm", "XTerm*cursorBlink: false", "-geometry",
-             "80x25+0+0", "-title", "fdviewmenu", "-e", "sh", "-c", script});
-    const test::WindowBox win = x.window("fdviewmenu");
+    const test::WindowBox win =
+        x.startWindow({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm",
+                       "XTerm*numColorRegisters: 256", "-xrm", "XTerm*cursorBlink: false", "-geometry",
+                       "80x25+0+0", "-title", "fdviewmenu", "-e", "sh", "-c", script},
+                      "fdviewmenu");
     ASSERT_GT(win.width, 0) << "no xterm window";
     auto key = [&](const char* name) {
         steady(x, d);

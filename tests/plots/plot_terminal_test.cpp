@@ -133,11 +133,11 @@ TEST(PlotInXterm, TheSixelPictureShowsInTheWindowAndGoesAfterTheKey) {
     Scratch scratch;
     test::XDisplay x;
     ASSERT_TRUE(x.ok()) << "Xvfb did not start";
-    x.start({"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256",
-             "-xrm", "XTerm*cursorBlink: false", "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
-             probeScript(scratch.dir)},
-            scratch.dir + "/xterm.log");
-    const test::WindowBox win = x.window("fdplotprobe");
+    const test::WindowBox win = x.startWindow(
+        {"xterm", "-ti", "vt340", "-xrm", "XTerm*decTerminalID: vt340", "-xrm", "XTerm*numColorRegisters: 256", "-xrm",
+         "XTerm*cursorBlink: false", "-geometry", "80x25+0+0", "-title", "fdplotprobe", "-e", "sh", "-c",
+         probeScript(scratch.dir)},
+        "fdplotprobe", scratch.dir + "/xterm.log");
     ASSERT_GT(win.width, 0) << "no xterm window on " << x.name() << ":\n"
                             << x.command("xwininfo -root -tree") << test::readFile(scratch.dir + "/xterm.log");
     ASSERT_TRUE(eventually([&] { return !test::readFile(scratch.dir + "/pid").empty(); }));

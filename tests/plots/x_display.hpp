@@ -82,6 +82,9 @@ public:
         if (end != std::string::npos) {
             name_ = ":";
             name_.append(number, 0, end);
+            // Clients are taken once the server answers one.
+            if (!eventuallyTrue([&] { return command("xwininfo -root").find("(the root window)") != std::string::npos; }))
+                name_.clear();
         }
     }
     ~XDisplay() {
@@ -94,7 +97,6 @@ public:
     bool ok() const { return !name_.empty(); }
     const std::string& name() const { return name_; }
 
-    // Starts a program on the display.
     // Starts a program on the display; what it says on standard output and
     // error goes to the log file, if one is named.
     void start(const std::vector<std::string>& argv, const std::string& log = "/dev/null") {
@@ -113,14 +115,33 @@ public:
         return out;
     }
 
+    // Starts an X terminal (or any program with one window of that title)
+    // and waits for its window. A client that could not connect (a server
+    // of another test ending on the same display number can take the
+    // socket file with it) is started again, up to three times.
+    WindowBox startWindow(const std::vector<std::string>& argv, const std::string& title,
+                          const std::string& log = "/dev/null") {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const pid_t pid = spawn(argv, true, log);
+            children_.push_back(pid);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (std::chrono::steady_clock::now() < end) {
+                const WindowBox b = mappedWindow(title);
+                if (b.width > 1) return b;
+                if (::waitpid(pid, nullptr, WNOHANG) == pid) break;  // gave up: start it again
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        }
+        return {};
+    }
+
     // Where the window of that title is, once it is mapped (0 x 0 if not
     // within a minute: a loaded machine can take long to start an xterm).
     WindowBox window(const std::string& title) const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (std::chrono::steady_clock::now() < end) {
-            const std::string info = command("xwininfo -name " + title);
-            const WindowBox b = parseWindowInfo(info);
-            if (info.find("IsViewable") != std::string::npos && b.width > 1) return b;
+            const WindowBox b = mappedWindow(title);
+            if (b.width > 1) return b;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return {};
@@ -146,6 +167,21 @@ public:
     }
 
 private:
+    WindowBox mappedWindow(const std::string& title) const {
+        const std::string info = command("xwininfo -name " + title);
+        if (info.find("IsViewable") == std::string::npos) return {};
+        return parseWindowInfo(info);
+    }
+
+    template <typename F>
+    static bool eventuallyTrue(const F& condition) {
+        for (int tries = 0; tries < 400; ++tries) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     static WindowBox parseWindowInfo(const std::string& text) {
         WindowBox b;
         std::istringstream in(text);
