@@ -260,6 +260,9 @@ TerminalReplies TerminalDevice::askTerminal() {
         reader.feed(std::string_view(buf, static_cast<std::size_t>(n)), keyBytes);
     }
     reader.finish(keyBytes);
+    // A terminal that does not know a query may have shown it as text (the
+    // Linux console prints the kitty one): the next frame repaints all.
+    renderer_.invalidate();
     std::vector<KeyEvent> events;
     decoder_.feed(keyBytes, nowMs(), events);
     takeEvents(events);

@@ -3,10 +3,11 @@
 // an 8 x 5 frame with axes in yellow at (1, 1.5), a filled light red disc
 // of radius 1 at (5, 4), the title "PROBE PLOT TITLE" at text row 2,
 // column 3. The plot waits for a key; then the text screen comes back.
-// The key q ends the program. Files in the folder of the first argument:
+// The key s writes GRSTATUS's text rows and columns to the file status. The
+// key q ends the program. Files in the folder of the first argument:
 // pid (once the terminal is taken), protocol (braille, sixel or kitty, after
 // each plot), plots (the number of plots finished) and keys (every key
-// read at the text screen but p, q and x, as "code " or "codeE " for
+// read at the text screen but p, q, s and x, as "code " or "codeE " for
 // extended ones; x is the tests' key to end a plot, which they may type
 // more than once).
 #include <unistd.h>
@@ -78,6 +79,11 @@ int run(const std::string& dir) {
         if (!k) continue;
         if (!k->extended && k->code == 'q') return 0;
         if (!k->extended && k->code == 'x') continue;
+        if (!k->extended && k->code == 's') {
+            const fd::GraphicsStatus st = g.GRSTATUS();
+            writeFile(dir + "/status", std::to_string(st.textRows) + " " + std::to_string(st.textCols) + "\n");
+            continue;
+        }
         if (k->extended || k->code != 'p') {
             keys += std::to_string(k->code) + (k->extended ? "E " : " ");
             writeFile(dir + "/keys", keys);

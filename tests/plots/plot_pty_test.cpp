@@ -22,7 +22,7 @@ constexpr std::string_view ATTRIBUTES_QUERY = "\x1b[c";
 // The probe on a fresh pseudo terminal, with its scratch folder.
 class Probe {
 public:
-    Probe() : dir_(makeDir()), pty_({FD_PLOT_PROBE, dir_}, 80, 25) {}
+    explicit Probe(int cols = 80, int rows = 25) : dir_(makeDir()), pty_({FD_PLOT_PROBE, dir_}, cols, rows) {}
     ~Probe() { std::system(("rm -rf " + dir_).c_str()); }
 
     test::PtySession& pty() { return pty_; }
@@ -114,6 +114,21 @@ TEST(PlotOnPty, TheAnswersChooseTheProtocolAndThePixelSize) {
         EXPECT_EQ(p.file("keys"), "");
         EXPECT_EQ(p.quit(), 0);
     }
+}
+
+TEST(PlotOnPty, StatusOutsideAPlotAsksTooAndTheTextScreenIsPaintedAgain) {
+    Probe p(100, 30);
+    ASSERT_TRUE(p.ready());
+    const std::size_t mark = p.pty().output().size();
+    p.pty().send("s");
+    ASSERT_TRUE(p.pty().readUntil(ATTRIBUTES_QUERY, mark));
+    EXPECT_TRUE(p.waitFile("status", "30 100\n"));  // the terminal's rows, not the text screen's
+    // A terminal may have shown a query it does not know as text: the
+    // whole text screen comes again.
+    const std::size_t asked = p.pty().output().find(ATTRIBUTES_QUERY, mark);
+    EXPECT_TRUE(p.pty().readUntil("\x1b[2J", asked));
+    EXPECT_TRUE(p.pty().readUntil("PLOT PROBE READY", asked));
+    EXPECT_EQ(p.quit(), 0);
 }
 
 TEST(PlotOnPty, LateRepliesAreNoKeys) {
