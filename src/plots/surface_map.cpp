@@ -37,6 +37,11 @@ bool clipEdge(double p, double q, int edge, double& t0, double& t1, int& e0, int
     return true;
 }
 
+void keepInBox(float& x, float& y, const double (&box)[4]) {
+    x = static_cast<float>(std::clamp(static_cast<double>(x), box[0], box[1]));
+    y = static_cast<float>(std::clamp(static_cast<double>(y), box[2], box[3]));
+}
+
 // The end moved to the edge: exactly on it, the other coordinate
 // interpolated and kept in the box (with coordinates far outside, the
 // interpolation has lost all its digits).
@@ -63,6 +68,10 @@ bool clipToSurface(PlotSegment& s, float margin) {
         return false;
     if (e1) moveEnd(s.x1, s.y1, x0, y0, dx, dy, t1, e1, box);
     if (e0) moveEnd(s.x0, s.y0, x0, y0, dx, dy, t0, e0, box);
+    // With the other end far enough away, an end outside the box can seem
+    // to lie on its edge (t rounds to 0 or 1) and is not moved: keep it in.
+    keepInBox(s.x0, s.y0, box);
+    keepInBox(s.x1, s.y1, box);
     return true;
 }
 

@@ -80,12 +80,19 @@ TEST(SurfaceMap, SegmentsAreCutToTheSurface) {
 }
 
 // Far outside, the line's course has no digits left, but what is kept
-// stays on the surface.
+// stays on the surface; also the end that seems to lie on the edge because
+// the other is so far away (a fuzzing run found the second and third).
 TEST(SurfaceMap, CutEndsStayOnTheSurface) {
-    PlotSegment s{-1e30f, -1e30f, 1e30f, 1e30f, 0};
-    ASSERT_TRUE(clipToSurface(s, 0));  // it passes through (0, 0)
-    for (float x : {s.x0, s.x1}) EXPECT_TRUE(x >= 0 && x <= 11) << x;
-    for (float y : {s.y0, s.y1}) EXPECT_TRUE(y >= 0 && y <= 8.5f) << y;
+    const PlotSegment cases[] = {
+        {-1e30f, -1e30f, 1e30f, 1e30f, 0},  // it passes through (0, 0)
+        {-3e38f, 5.25f, 2.29e14f, 5.25f, 0},
+        {5.25f, 3e38f, 5.25f, -1e20f, 0},
+    };
+    for (PlotSegment s : cases) {
+        ASSERT_TRUE(clipToSurface(s, 0));
+        for (float x : {s.x0, s.x1}) EXPECT_TRUE(x >= 0 && x <= 11) << x;
+        for (float y : {s.y0, s.y1}) EXPECT_TRUE(y >= 0 && y <= 8.5f) << y;
+    }
 }
 
 TEST(Raster, LinesAndDiscsInScreenColoursClippedToTheSurface) {
