@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/program_tmux.hpp"
 #include "platform/tmux_session.hpp"
 #include "support/problem_copy.hpp"
 
@@ -67,11 +68,7 @@ TEST(ProgramOnTerminal, MenuSolveEscAndExitLeaveThePaneAsItWas) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(t.paneText().find("Calculating"), std::string::npos) << t.paneText();
 
-    t.keys("End");
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
-    t.keys("Enter");  // Yes
-    ASSERT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+    test::exitWithYes(t);
     ASSERT_TRUE(t.waitForFile(d + "/after"));
 
     const std::string pane = t.paneText();
@@ -92,9 +89,7 @@ TEST(ProgramOnTerminal, ADamagedFieldReadFromTheFileMenuIsAMessage) {
     const std::string d = here.path().string();
     TmuxSession t(80, 25, "cd " + d + "; " FD_BINARY "; echo EXIT=$?; sleep 30");
 
-    ASSERT_TRUE(t.waitFor("F L U X D E S K")) << t.paneText();
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    test::pastTheSplash(t);
     t.keys("f");
     ASSERT_TRUE(t.waitFor("File Menu")) << t.paneText();
     t.keys("r");
@@ -110,11 +105,7 @@ TEST(ProgramOnTerminal, ADamagedFieldReadFromTheFileMenuIsAMessage) {
     EXPECT_NE(t.paneText().find("Read Flow field"), std::string::npos) << t.paneText();
     t.keys("m");
     ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
-    t.keys("End");
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
-    t.keys("Enter");
-    EXPECT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+    test::exitWithYes(t);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_tmux.hpp"
 #include "platform/tmux_session.hpp"
 #include "support/problem_copy.hpp"
 
@@ -32,13 +33,10 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     TmuxSession t(80, 25,
                   "cd " + d + "; echo BEFORE-MARK; PAGER=less " FD_BINARY
                   "; echo EXIT=$?; sleep 30");
-    ASSERT_TRUE(t.waitFor("F L U X D E S K")) << t.paneText();
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    test::pastTheSplash(t);
     t.keys("s");  // solve the example, so that there is a report
     ASSERT_TRUE(t.waitFor("Press any key to continue...")) << t.paneText();
-    t.keys("Space");
-    ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
+    ASSERT_TRUE(t.pressUntil("Space", "Save & load flow fields")) << t.paneText();
 
     t.keys("v");
     ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
@@ -50,8 +48,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     EXPECT_EQ(cells(pane, 2, 3, 16), "VELOCITY VECTORS") << t.paneText();
     EXPECT_EQ(cells(pane, 24, 45, 30), "Strike Any Key to Continue ...") << t.paneText();
     EXPECT_GT(test::brailleCells(pane), 200) << t.paneText();
-    t.keys("Space");
-    ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
+    ASSERT_TRUE(t.pressUntil("Space", "View velocity vector field")) << t.paneText();
     EXPECT_EQ(t.pane(), menu);
 
     t.keys("c");  // Contours plot of the temperature
@@ -64,8 +61,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
     ASSERT_TRUE(t.waitFor("TEMPERATURE -*-* CONTOURS")) << t.paneText();
     ASSERT_TRUE(t.waitFor("Strike any Key to continue ...")) << t.paneText();
     EXPECT_GT(test::brailleCells(t.pane()), 200) << t.paneText();
-    t.keys("Space");
-    ASSERT_TRUE(t.waitFor("Viscosity")) << t.paneText();  // the chooser again
+    ASSERT_TRUE(t.pressUntil("Space", "Viscosity")) << t.paneText();  // the chooser again
     t.keys("e");
     ASSERT_TRUE(t.waitFor("View velocity vector field")) << t.paneText();
 
@@ -80,11 +76,7 @@ TEST(ViewMenuOnTerminal, PlotsAndTheReportThenTheMenuAsItWasAndThePaneAsBefore) 
 
     t.keys("m");
     ASSERT_TRUE(t.waitFor("Save & load flow fields")) << t.paneText();
-    t.keys("End");
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("Exit from FLUXDESK?")) << t.paneText();
-    t.keys("Enter");
-    ASSERT_TRUE(t.waitFor("EXIT=0")) << t.paneText();
+    test::exitWithYes(t);
     const std::string after = t.paneText();
     EXPECT_NE(after.find("BEFORE-MARK"), std::string::npos) << after;
     EXPECT_EQ(after.find("Main Menu"), std::string::npos) << after;

@@ -94,10 +94,20 @@ public:
     }
 
     // True once the pane shows the text.
-    bool waitFor(const std::string& text) const {
-        for (int tries = 0; tries < 200; ++tries) {
+    bool waitFor(const std::string& text, int ms = 10000) const {
+        for (int tries = 0; tries < ms / 50; ++tries) {
             if (paneText().find(text) != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // A key that ends a wait for any key: one typed just as the wait begins
+    // may be discarded as typed ahead, so it is typed again (up to five
+    // times) until the pane shows what comes after the wait.
+    bool pressUntil(const std::string& key, const std::string& text) {
+        for (int tries = 0; tries < 5; ++tries) {
+            keys(key);
+            if (waitFor(text, 2000)) return true;
         }
         return false;
     }
