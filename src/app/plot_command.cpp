@@ -14,6 +14,7 @@
 #include "plots/stream_function.hpp"
 #include "plots/sumdata.hpp"
 #include "plots/vector_plot.hpp"
+#include "plots/zoom_window.hpp"
 #include "platform/fpu.hpp"
 #include "problem/step_problem.hpp"
 
@@ -23,8 +24,8 @@ namespace {
 
 void drawContourPlot(Graphics& g, SolverState& s, const Line& XC, const Line& YC, const Field& F,
                      std::string_view title) {
-    const PlotWindowBlock& w = s.plotwin;
-    drawContours(g, s, w.IMIN, w.JMIN, w.IMAX, w.JMAX, XC, YC, F, title);
+    const ZoomWindow z = contourRange(s);
+    drawContours(g, s, z.IMIN, z.JMIN, z.IMAX, z.JMAX, XC, YC, F, title);
 }
 
 void drawProfiles(Graphics& g, SolverState& s, const PlotRequest& r) {

@@ -1,5 +1,6 @@
 #include "app/view_menu.hpp"
 
+#include "app/plot_fields.hpp"
 #include "app/select_var.hpp"
 #include "app/view_settings.hpp"
 #include "plots/contour_plot.hpp"
@@ -15,29 +16,6 @@ namespace fd {
 
 namespace {
 
-// A field of the chooser with its node positions and its plot title.
-struct ChosenField {
-    const Field* F = nullptr;
-    const Line* XC = nullptr;
-    const Line* YC = nullptr;
-    std::string title;
-};
-
-ChosenField chosenField(const SolverState& s, int choice) {
-    const GridBlock& g = s.grid;
-    const FieldBlock& f = s.fld;
-    const ReportBlock& r = s.report;
-    switch (choice) {
-        case VAR_U: return {&f.U, &g.XFACE, &g.Y, r.TITLEU.str()};
-        case VAR_V: return {&f.V, &g.X, &g.YFACE, r.TITLEV.str()};
-        case VAR_P: return {&f.P, &g.X, &g.Y, r.TITLEP.str()};
-        case VAR_T: return {&f.T, &g.X, &g.Y, r.TITLET.str()};
-        case VAR_DEN: return {&s.prop.DEN, &g.X, &g.Y, "DENSITY"};
-        case VAR_VIS: return {&s.prop.VIS, &g.X, &g.Y, "VISCOSITY"};
-        default: return {};
-    }
-}
-
 // The contours of a field over the zoom window.
 void plotContours(Windows& w, Graphics& g, SolverState& s, const Line& XC, const Line& YC,
                   const Field& F, std::string_view title) {
@@ -51,9 +29,9 @@ void contoursLoop(Windows& w, Graphics& g, SolverState& s) {
         MESSAGET(w, "Contour's Plotting ... ", INPUTWIN);
         w.out(INPUTWIN).empty();
         const int choice = SELECTVAR(w);
-        if (choice == VAR_EXIT) return;
-        const ChosenField c = chosenField(s, choice);
-        if (c.F != nullptr) plotContours(w, g, s, *c.XC, *c.YC, *c.F, c.title);
+        if (choice < VAR_U || choice > VAR_VIS) return;  // Exit
+        const PlotField f = plotField(s, choice);
+        plotContours(w, g, s, f.XC, f.YC, f.F, f.title);
     }
 }
 
@@ -61,9 +39,9 @@ void profilesLoop(Windows& w, Graphics& g, SolverState& s, const ProfileStations
     for (;;) {
         RESETBKG(w, BACKWIN, 0);
         const int choice = SELECTVAR(w);
-        if (choice == VAR_EXIT) return;
-        const ChosenField c = chosenField(s, choice);
-        if (c.F != nullptr) PROFIL(g, s, *c.F, p.PROFSTATIONS.data(), p.NPROF, c.title);
+        if (choice < VAR_U || choice > VAR_VIS) return;  // Exit
+        const PlotField f = plotField(s, choice);
+        PROFIL(g, s, f.F, p.PROFSTATIONS.data(), p.NPROF, f.title);
     }
 }
 
