@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program_rig.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -277,20 +279,13 @@ TEST(FileMenuInProgram, SaveFromTheMainMenuAndBackToExit) {
     TempDir dir;
     CurrentDirIn here(dir.path());
     fs::copy_file(fs::path(FD_TEST_DATA) / "problem/small12/PROB.INP", dir.path() / "PROB.INP");
-    SnapshotDevice dev;
-    Console con(dev);
-    Windows win(con);
-    SolverState s;
-    StepProblem problem;
-    DiskFieldFiles files;
-    NoPlotScreen noScreen;
-    Graphics graphics(noScreen);
-    AppMenus menus(win, graphics);
+    test::ProgramRig rig;
+    SnapshotDevice& dev = rig.dev;
     dev.pause(3.5);                                     // the splash times out
     dev.text("f").text("s").key(keycode::ENTER);        // File Utils, Save, empty entry
     dev.key(keycode::ENTER).text("m");                  // Ok, Main Menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-    EXPECT_EQ(MAIN(win, s, problem, files, menus), 0);
+    EXPECT_EQ(rig.run(), 0);
     EXPECT_TRUE(fs::exists("PHIDAT."));
     EXPECT_EQ(dev.keysLeft(), 0u);
     EXPECT_EQ(textOf(dev.shots.at(2), 12, 53, 69), " Read Flow field ");

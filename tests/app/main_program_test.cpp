@@ -59,6 +59,8 @@ protected:
     }
 
     int run() { return MAIN(win, s, problem, files, menus); }
+    // The program with its real sub-menus.
+    int runWithMenus() { return MAIN(win, s, problem, files, app); }
 
     // Lets the splash screen time out on the virtual clock.
     void skipSplash() { dev.pause(3.5); }
@@ -70,6 +72,9 @@ protected:
     StepProblem problem;
     DiskFieldFiles files;
     CountingMenus menus;
+    NoPlotScreen noScreen;
+    Graphics graphics{noScreen};
+    AppMenus app{win, graphics};
     test::ScratchDir here_;
     std::map<int, std::string> changes_;
 };
@@ -310,10 +315,7 @@ TEST_F(MainProgram, EditProbResetAfterASolveStartsANewRun) {
     dev.text("e").text("r").key(keycode::ENTER);      // Edit Prob, Reset Problem, Yes
     dev.text("m");                                     // back to the main menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-    NoPlotScreen noScreen;
-    Graphics graphics(noScreen);
-    AppMenus app(win, graphics);
-    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
+    EXPECT_EQ(runWithMenus(), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     // Screens: 0 splash, 1 menu, 2 end of the solve, 3 main menu, 4 Problem
     // menu, 5 the question.
@@ -336,10 +338,7 @@ TEST_F(MainProgram, AlterProblemToAGridOver48KeepsTheProblemAndTheProgram) {
     dev.ext(keycode::RIGHT).key(keycode::ENTER);             // Edit again? No
     dev.text("m");                                           // Main Menu
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-    NoPlotScreen noScreen;
-    Graphics graphics(noScreen);
-    AppMenus app(win, graphics);
-    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
+    EXPECT_EQ(runWithMenus(), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     std::istringstream lines(test::readFile("PROB.INP"));
     std::string line;
@@ -366,10 +365,7 @@ TEST_F(MainProgram, ARefusedAlterKeepsTheRunForTheNextSolve) {
     dev.key(keycode::ENTER).ext(keycode::RIGHT).key(keycode::ENTER);  // Ok, No
     dev.text("m").text("s").pause(10.0).text("x");          // solve again
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
-    NoPlotScreen noScreen;
-    Graphics graphics(noScreen);
-    AppMenus app(win, graphics);
-    EXPECT_EQ(MAIN(win, s, problem, files, app), 0);
+    EXPECT_EQ(runWithMenus(), 0);
     EXPECT_EQ(dev.keysLeft(), 0u);
     EXPECT_EQ(s.iter.ITER, 4);  // a continued steady run does one more iteration
     const std::string report = test::readFile("RESULT.");

@@ -3,6 +3,8 @@
 // byte-equal to a save made before it, and the program goes on to Exit.
 #include <gtest/gtest.h>
 
+#include "app/program_rig.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -75,22 +77,16 @@ TEST(SessionFiles, ARefusedReadKeepsTheSolutionAndTheProgram) {
         SCOPED_TRACE(c.name);
         fs::remove("BEFORE.SAV");
         fs::remove("AFTER.SAV");
-        SnapshotDevice dev;
-        Console con(dev);
-        Windows win(con);
-        SolverState s;
-        StepProblem problem;
-        DiskFieldFiles files;
-        NoPlotScreen noScreen;
-        Graphics graphics(noScreen);
-        AppMenus menus(win, graphics);
+        test::ProgramRig rig;
+        SnapshotDevice& dev = rig.dev;
+        const SolverState& s = rig.s;
         dev.pause(3.5);                                         // the splash times out
         dev.text("s").pause(10.0).text("x");                    // a solve to its end
         dev.text("f").text("s").text("BEFORE.SAV\r").key(keycode::ENTER);  // save, Ok
         dev.text("r").text(c.name).text("\r").key(keycode::ENTER);         // read, Ok
         dev.text("s").text("AFTER.SAV\r").key(keycode::ENTER);             // save, Ok
         dev.text("m").ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);  // Exit, Yes
-        EXPECT_EQ(MAIN(win, s, problem, files, menus), 0);
+        EXPECT_EQ(rig.run(), 0);
         EXPECT_EQ(dev.keysLeft(), 0u);
         EXPECT_TRUE(messageHas(dev, c.shown));
         EXPECT_TRUE(messageHas(dev, "The current solution is kept."));
@@ -107,19 +103,13 @@ TEST(SessionFiles, AFieldOfAnotherGridNamesBothSizes) {
     test::ScratchDir here;
     test::copyProblem(SMALL12_DIR);
     savedField("PHIDAT.", 10, 12);
-    SnapshotDevice dev;
-    Console con(dev);
-    Windows win(con);
-    SolverState s;
-    StepProblem problem;
-    DiskFieldFiles files;
-    NoPlotScreen noScreen;
-    Graphics graphics(noScreen);
-    AppMenus menus(win, graphics);
+    test::ProgramRig rig;
+    SnapshotDevice& dev = rig.dev;
+    const SolverState& s = rig.s;
     dev.pause(3.5);
     dev.text("f").text("r").text("PHIDAT.\r").key(keycode::ENTER).text("m");
     dev.ext(keycode::END).key(keycode::ENTER).key(keycode::ENTER);
-    EXPECT_EQ(MAIN(win, s, problem, files, menus), 0);
+    EXPECT_EQ(rig.run(), 0);
     EXPECT_TRUE(messageHas(dev, "File [PHIDAT.] was not read: the file holds a 10 x 12"));
     EXPECT_TRUE(messageHas(dev, "field; the problem has 12 x 12 nodes."));
     EXPECT_EQ(s.grid.NI, 12);
