@@ -3,6 +3,7 @@
 // there), the 12 x 12 problem file of the tests with single lines replaced,
 // and the checks that every problem the program accepts must pass. A broken
 // check prints what is wrong and aborts, which libFuzzer reports as a finding.
+// Also a silent progress sink and the first pass a solve makes.
 #pragma once
 
 #include <unistd.h>
@@ -18,6 +19,8 @@
 #include <string_view>
 
 #include "app/grid_check.hpp"
+#include "app/start_up.hpp"
+#include "solver/hooks.hpp"
 #include "solver/state.hpp"
 
 namespace fd::fuzz {
@@ -101,6 +104,25 @@ inline void checkGeometry(const SolverState& s) {
     for (int j = 2; j <= g.NJ; ++j)
         if (!(std::isfinite(g.YFACE(j)) && g.DYPREV(j) > 0.0f && std::isfinite(g.DYPREV(j))))
             finding("y face or spacing " + std::to_string(j) + " is not finite and positive");
+}
+
+// A solve's progress lines, dropped; nothing asks it to stop.
+class NoProgress final : public Progress {
+public:
+    void clear() override {}
+    void line(std::string_view) override {}
+    bool stopRequested() override { return false; }
+};
+
+// What the next solve does with an accepted problem before its first
+// iteration: the REINIT step, checked, then one pass of the boundary hooks.
+inline void firstPass(SolverState& s, ProblemHooks& problem) {
+    reinitialiseIfNeeded(s, problem);
+    checkGeometry(s);
+    problem.MODU(s);
+    problem.MODV(s);
+    problem.MODP(s);
+    problem.MODT(s);
 }
 
 }  // namespace fd::fuzz

@@ -44,11 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkAcceptedProblem(s);
     startNewProblem(s);
     StepProblem problem;
-    reinitialiseIfNeeded(s, problem);
-    fuzz::checkGeometry(s);
-    problem.MODU(s);
-    problem.MODV(s);
-    problem.MODP(s);
-    problem.MODT(s);
+    fuzz::firstPass(s, problem);
     return 0;
 }

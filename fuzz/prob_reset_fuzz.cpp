@@ -35,13 +35,6 @@
 
 namespace {
 
-class NoProgress final : public fd::Progress {
-public:
-    void clear() override {}
-    void line(std::string_view) override {}
-    bool stopRequested() override { return false; }
-};
-
 class NoFiles final : public fd::FieldFiles {
 public:
     void OUTFIELD(const fd::SolverState&) override {}
@@ -87,7 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fd::startNewProblem(*session);
     fd::StepProblem problem;
     NoFiles files;
-    NoProgress progress;
+    fd::fuzz::NoProgress progress;
     fd::CONTRO(*session, problem, files, progress);
     state = new fd::SolverState();
     return 0;
@@ -115,11 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     StepProblem problem;
     s.iter.REINIT = true;  // what the new run's start does
-    reinitialiseIfNeeded(s, problem);
-    fuzz::checkGeometry(s);
-    problem.MODU(s);
-    problem.MODV(s);
-    problem.MODP(s);
-    problem.MODT(s);
+    fuzz::firstPass(s, problem);
     return 0;
 }

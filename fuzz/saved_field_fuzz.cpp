@@ -21,13 +21,6 @@
 
 namespace {
 
-class NoProgress final : public fd::Progress {
-public:
-    void clear() override {}
-    void line(std::string_view) override {}
-    bool stopRequested() override { return false; }
-};
-
 fd::SolverState* problems[2] = {nullptr, nullptr};
 fd::SolverState* state = nullptr;
 
@@ -75,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StepProblem problem;
     reinitialiseIfNeeded(s, problem);
     DiskFieldFiles files;
-    NoProgress progress;
+    fd::fuzz::NoProgress progress;
     CONTRO(s, problem, files, progress);
     return 0;
 }
