@@ -115,20 +115,36 @@ std::string modeClash(int argc, char** argv) {
     return "";
 }
 
+// How many words at the front are --precision WORD or --set NAME=VALUE pairs.
+int leadingPairs(int argc, char** argv) {
+    int k = 1;
+    while (k + 1 < argc &&
+           (std::string_view(argv[k]) == "--precision" || std::string_view(argv[k]) == "--set"))
+        k += 2;
+    return k - 1;
+}
+
 // The words after the command, for a command's own parser.
 std::vector<std::string_view> wordsAfter(int argc, char** argv) { return {argv + 2, argv + argc}; }
 
 int dispatch(int argc, char** argv) {
     if (argc == 1) return runInteractive();
-    // --precision WORD in front of a mode goes with it (fluxdesk --precision
-    // double --solve); alone it starts the interactive program so.
-    if (std::string_view(argv[1]) == "--precision") {
-        if (argc < 4 || !(isMode(argv[3]) || std::string_view(argv[3]) == "--study"))
-            return runInteractive(parseInteractiveOptions({argv + 1, argv + argc}));
-        std::vector<char*> moved{argv[0]};
-        moved.insert(moved.end(), argv + 3, argv + argc);
-        moved.insert(moved.end(), {argv[1], argv[2]});
-        return dispatch(static_cast<int>(moved.size()), moved.data());
+    // --precision WORD and --set NAME=VALUE in front of a mode go with it
+    // (fluxdesk --precision double --set NI=96 --solve); --precision alone
+    // starts the interactive program so.
+    if (int lead = leadingPairs(argc, argv);
+        lead > 0 || std::string_view(argv[1]) == "--precision") {
+        if (lead + 1 < argc &&
+            (isMode(argv[lead + 1]) || std::string_view(argv[lead + 1]) == "--study")) {
+            std::vector<char*> moved{argv[0]};
+            moved.insert(moved.end(), argv + lead + 1, argv + argc);
+            moved.insert(moved.end(), argv + 1, argv + lead + 1);
+            return dispatch(static_cast<int>(moved.size()), moved.data());
+        }
+        for (int k = 1; k < lead; k += 2)
+            if (std::string_view(argv[k]) == "--set")
+                throw OptionError("--set goes with --check, --solve, --plot, --export or --study");
+        return runInteractive(parseInteractiveOptions({argv + 1, argv + argc}));
     }
     if (const std::string clash = modeClash(argc, argv); !clash.empty()) {
         std::fprintf(stderr, "fluxdesk: %s\n%s\n", clash.c_str(), USAGE);

@@ -58,6 +58,8 @@ TEST(SolveSet, BadValuesAndNamesExitTwoWithTheRuleAndWriteNothing) {
         {{"--solve", "--set", "MAXIT"},
          "--set needs NAME=VALUE with a name of PROB.INP, for example --set NI=96"},
         {{"--solve", "--set"}, "--set needs a value"},
+        {{"--set", "NI=2", "--solve"}, "--set NI=2: PROB.INP line 27 (NI): 2 is below 3"},
+        {{"--set", "NI=20"}, "--set goes with --check, --solve, --plot, --export or --study"},
     };
     for (const auto& [args, why] : cases) {
         const test::RunResult r = runFluxdesk(args);
@@ -78,7 +80,7 @@ TEST(SolveSet, GivenValuesTakeThePlaceOfTheFilesAndLeaveItAsItIs) {
     copyProblem(SMALL12);
     const std::string problem = readFile("PROB.INP");
     const test::RunResult check =
-        runFluxdesk({"--check", "--set", "NI=20", "--set", "JSTEP=4", "--set", "UIN=2"});
+        runFluxdesk({"--set", "NI=20", "--check", "--set", "JSTEP=4", "--set", "UIN=2"});
     EXPECT_EQ(check.status, 0) << check.err;
     EXPECT_NE(check.out.find("Grid       : 20 x 12 nodes, plane, JSTEP 4\n"), std::string::npos);
     EXPECT_NE(check.out.find("Inlet      : REYNOLD 100.000\n"), std::string::npos);
