@@ -32,17 +32,6 @@ namespace {
 constexpr double MM_PER_INCH = 25.4, POINTS_PER_INCH = 72;
 constexpr int DEFAULT_PNG_WIDTH = 1600;
 
-QuantityKind quantityOfVar(int var) {
-    switch (var) {
-    case VAR_U: return QuantityKind::U;
-    case VAR_V: return QuantityKind::V;
-    case VAR_P: return QuantityKind::P;
-    case VAR_T: return QuantityKind::T;
-    case VAR_DEN: return QuantityKind::DEN;
-    default: return QuantityKind::VIS;
-    }
-}
-
 bool png(const std::string& path) {
     return path.size() >= 4 &&
            (path.ends_with(".png") || path.ends_with(".PNG") || path.ends_with(".Png"));
@@ -55,6 +44,17 @@ std::vector<ResidualRow> reportHistory(const std::string& path) {
 }
 
 }  // namespace
+
+QuantityKind quantityOfVar(int var) {
+    switch (var) {
+    case VAR_U: return QuantityKind::U;
+    case VAR_V: return QuantityKind::V;
+    case VAR_P: return QuantityKind::P;
+    case VAR_T: return QuantityKind::T;
+    case VAR_DEN: return QuantityKind::DEN;
+    default: return QuantityKind::VIS;
+    }
+}
 
 double figureDpi(const PlotRequest& r) { return r.dpi > 0 ? r.dpi : FIGURE_DPI; }
 

@@ -8,6 +8,7 @@
 
 #include "app/plot_options.hpp"
 #include "graphics/graphics.hpp"
+#include "plots/duct_field.hpp"
 #include "plots/figure_options.hpp"
 #include "solver/state.hpp"
 
@@ -16,6 +17,9 @@ namespace fd {
 // The page from --size and --dpi (PNG: pixels at dpi; SVG, PDF: mm) and
 // the settings of the request. title and status go into the title line.
 FigureOptions figureOptions(const PlotRequest& r, std::string title, std::string status);
+
+// The figure's quantity of a field chooser's variable (VAR_U .. VAR_VIS).
+QuantityKind quantityOfVar(int var);
 
 // The PNG resolution the request asks for, or the default.
 double figureDpi(const PlotRequest& r);

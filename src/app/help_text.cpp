@@ -107,7 +107,8 @@ constexpr std::string_view HELP_TEXT =
    FLUXDESK needs at least 80 x 24 characters. Plots are sixel or kitty
    graphics where the terminal offers them, else braille characters;
    FLUXDESK_GRAPHICS=sixel, kitty or braille chooses. With NO_COLOR set
-   the screen is monochrome.)";
+   the screen is monochrome. FLUXDESK_PLOT_STYLE=figure shows the report
+   figures of fluxdesk --plot on sixel and kitty.)";
 
 }  // namespace
 

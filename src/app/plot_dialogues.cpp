@@ -9,16 +9,11 @@
 
 namespace fd {
 
-namespace {
-
-// The answers stay in the settings.
 void askContourQuestions(Windows& w, SolverState& s) {
     w.out(INPUTWIN).empty();
     LDEFLT(w, s.plotopt.GRIDLINES, CONTOUR_GRID_PROMPT, INPUTWIN);
     IDEFLT(w, s.plotopt.NCONT, NCONT_LOWEST, NCONT_HIGHEST, CONTOUR_COUNT_PROMPT, INPUTWIN);
 }
-
-}  // namespace
 
 void PLOTCNTUR(Windows& w, Graphics& g, SolverState& s, const NodeWindow& window,
                const PlotField& f) {

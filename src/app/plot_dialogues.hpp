@@ -16,6 +16,10 @@ namespace fd {
 inline constexpr std::string_view CONTOUR_GRID_PROMPT = "Draw Grid lines ? ";
 inline constexpr std::string_view CONTOUR_COUNT_PROMPT = "Number of contours required : ";
 
+// Asks for grid lines and the number of contours; the answers stay in the
+// settings.
+void askContourQuestions(Windows& w, SolverState& s);
+
 // Asks for grid lines and the number of contours, then draws the contours
 // of the field over the window.
 void PLOTCNTUR(Windows& w, Graphics& g, SolverState& s, const NodeWindow& window,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace fd {
 
@@ -47,8 +48,10 @@ int bandOf(const std::vector<double>& edges, double v) {
 class CellCutter {
 public:
     CellCutter(ContourGeometry& out, const std::vector<double>& edges,
-               const std::vector<double>& lineLevels)
-        : out_(out), edges_(edges), levels_(lineLevels) {}
+               std::vector<double> lineLevels)
+        : out_(out), edges_(edges), levels_(std::move(lineLevels)) {
+        std::sort(levels_.begin(), levels_.end());
+    }
 
     void cell(const std::array<Vertex, 4>& c) {
         const Vertex m{(c[0].x + c[1].x + c[2].x + c[3].x) / 4,
@@ -56,7 +59,15 @@ public:
                        (c[0].v + c[1].v + c[2].v + c[3].v) / 4};
         const int b = bandOf(edges_, c[0].v);
         bool one = true;
-        for (const Vertex& q : c) one = one && bandOf(edges_, q.v) == b;
+        double lo = c[0].v, hi = c[0].v;
+        for (const Vertex& q : c) {
+            one = one && bandOf(edges_, q.v) == b;
+            lo = std::min(lo, q.v);
+            hi = std::max(hi, q.v);
+        }
+        // A line level in lo < L <= hi crosses the cell even inside one band.
+        const auto next = std::upper_bound(levels_.begin(), levels_.end(), lo);
+        one = one && (next == levels_.end() || *next > hi);
         if (one) {  // the common case: no level crosses the cell
             addPolygon(out_.bands[static_cast<std::size_t>(b)], {c[0], c[1], c[2], c[3]});
             return;
@@ -81,7 +92,7 @@ private:
             addPolygon(out_.bands[static_cast<std::size_t>(k)], piece);
         }
         for (double L : levels_)
-            if (lo < L && L < hi) isoSegment(t, L);
+            if (lo < L && L <= hi) isoSegment(t, L);
     }
 
     // The level crosses the two edges whose ends lie on either side of it.
@@ -102,7 +113,7 @@ private:
 
     ContourGeometry& out_;
     const std::vector<double>& edges_;
-    const std::vector<double>& levels_;
+    std::vector<double> levels_;  // ascending
 };
 
 bool cellVisible(const DuctField& f, const WorldBox& w, int I, int J) {
@@ -117,8 +128,10 @@ ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
                                 const std::vector<double>& lineLevels) {
     ContourGeometry out;
     if (edges.size() < 2) return out;
-    out.bands.resize(edges.size() - 1);
-    CellCutter cutter(out, edges, lineLevels);
+    std::vector<double> ascending = edges;
+    std::sort(ascending.begin(), ascending.end());
+    out.bands.resize(ascending.size() - 1);
+    CellCutter cutter(out, ascending, lineLevels);
     for (int I = f.I0; I < f.I1; ++I)
         for (int J = f.J0; J < f.J1; ++J) {
             if (!cellVisible(f, frame.world, I, J)) continue;

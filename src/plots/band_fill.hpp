@@ -4,7 +4,8 @@
 // saddle), each triangle cut into the bands it spans with values linear
 // along its edges. Band k (between edges k and k+1) collects its pieces in
 // one path, so the bands tile every cell exactly once; the iso-lines of the
-// levels are the pieces' shared borders. Cells with a non-finite corner or
+// levels are the pieces' shared borders; a node on a level counts as above
+// it, so a level that nodes along a wall hold runs along the wall. Cells with a non-finite corner or
 // no area are left out.
 #pragma once
 
@@ -21,7 +22,7 @@ struct ContourGeometry {
     bool skipped = false;         // a cell was left out for a non-finite value
 };
 
-// edges: ascending, at least two; values below the first or above the last
+// edges: ascending (sorted here when they are not), at least two; values below the first or above the last
 // edge fall into the first or last band. lineLevels: where iso-lines go.
 ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
                                 const std::vector<double>& edges,

@@ -15,6 +15,7 @@ namespace fd {
 namespace {
 
 constexpr RgbColour ISO_LINE{35, 35, 35};
+constexpr RgbColour GRID_OVER_BANDS{110, 110, 110};
 
 std::vector<double> niceEdges(double lo, double hi, int count) {
     const double step = niceNumber((hi - lo) / std::max(count, 1), true);
@@ -70,6 +71,7 @@ void drawContourFigure(Graphics& g, const SolverState& s, const PlotField& f, Qu
     iso.lineWidth = THIN_WEIGHT;
     fig.clipToPlot(iso);
     g.addPath(std::move(iso));
+    if (o.gridLines) drawGridLines(g, s, fig.frame(), GRID_OVER_BANDS, THIN_WEIGHT * 0.6f);
     fig.finish(bands, range, geo.skipped);
 }
 

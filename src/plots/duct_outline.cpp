@@ -17,6 +17,27 @@ bool windowPart(const WorldBox& w, double& x0, double& y0, double& x1, double& y
     return x0 <= x1 && y0 <= y1 && (x0 < x1 || y0 < y1);
 }
 
+void drawGridLines(Graphics& g, const SolverState& s, const FigureFrame& f, RgbColour colour,
+                   float width) {
+    PlotPath p;
+    const WorldBox& w = f.world;
+    for (int I = 2; I <= s.grid.NI - 1; ++I) {
+        const double x = s.grid.X(I);
+        if (x < w.x0 || x > w.x1) continue;
+        p.moveTo(f.px(x), f.plot.y0);
+        p.lineTo(f.px(x), f.plot.y1);
+    }
+    for (int J = 2; J <= s.grid.NJ - 1; ++J) {
+        const double y = s.grid.Y(J);
+        if (y < w.y0 || y > w.y1) continue;
+        p.moveTo(f.plot.x0, f.py(y));
+        p.lineTo(f.plot.x1, f.py(y));
+    }
+    p.colour = colour;
+    p.lineWidth = width;
+    g.addPath(std::move(p));
+}
+
 void drawDuctWalls(Graphics& g, const SolverState& s, const FigureFrame& f) {
     const WorldBox d = ductBox(s);
     const double step = std::clamp<double>(s.prob.HSMALL, d.y0, d.y1);

@@ -110,7 +110,9 @@ void drawResidualFigure(Graphics& g, const std::vector<ResidualRow>& rows,
                       std::pow(10.0, std::ceil(std::log10(hi) + 1e-9)), "normalised residual",
                       true};
 
-    const float legendWidth = textWidth("V momentum", TICK_TEXT) + 34 + 12;
+    const std::string limit = "SORMAX " + plainNumber(setup.SORMAX);
+    const float legendWidth =
+        std::max(textWidth("V momentum", TICK_TEXT), textWidth(limit, TICK_TEXT)) + 34 + 12;
     const float left = 4 + LABEL_TEXT + 6 + 36;
     const float w = o.pageWidth - left - legendWidth - 8;
     const float panelH = o.pageHeight > 0 ? (o.pageHeight - 40 - 34 * 3) * 0.55f : w * 0.42f;
@@ -135,8 +137,9 @@ void drawResidualFigure(Graphics& g, const std::vector<ResidualRow>& rows,
     if (setup.SORMAX > 0) {
         const float sy = axisPosition(ya, setup.SORMAX, top.y0, top.y1);
         pageLine(g, top.x0, sy, top.x1, sy, INK, FRAME_WEIGHT, 3);
-        pageText(g, top.x1 - 3, sy + 2, "SORMAX = " + plainNumber(setup.SORMAX), TICK_TEXT,
-                 TextAlign::End, TextBase::Bottom);
+        const float ly = top.y1 - 6 - static_cast<float>(shown) * (TICK_TEXT + 4);
+        pageLine(g, top.x1 + 10, ly, top.x1 + 32, ly, INK, FRAME_WEIGHT, 3);
+        pageText(g, top.x1 + 36, ly, limit, TICK_TEXT, TextAlign::Start, TextBase::Middle);
     }
     drawBoxAxes(g, top, xa, ya);
 

@@ -42,26 +42,6 @@ void hatch(Graphics& g, const FigureFrame& f, float y, float side) {
         pageLine(g, x, y, x - HATCH * 0.7f, y + side * HATCH, MID_GREY, THIN_WEIGHT * 1.5f);
 }
 
-void gridLines(Graphics& g, const SolverState& s, const FigureFrame& f) {
-    PlotPath p;
-    const WorldBox& w = f.world;
-    for (int I = 2; I <= s.grid.NI - 1; ++I) {
-        const double x = s.grid.X(I);
-        if (x < w.x0 || x > w.x1) continue;
-        p.moveTo(f.px(x), f.plot.y0);
-        p.lineTo(f.px(x), f.plot.y1);
-    }
-    for (int J = 2; J <= s.grid.NJ - 1; ++J) {
-        const double y = s.grid.Y(J);
-        if (y < w.y0 || y > w.y1) continue;
-        p.moveTo(f.plot.x0, f.py(y));
-        p.lineTo(f.plot.x1, f.py(y));
-    }
-    p.colour = LIGHT_GREY;
-    p.lineWidth = THIN_WEIGHT * 0.8f;
-    g.addPath(std::move(p));
-}
-
 void markNode(Graphics& g, const FigureFrame& f, double x, double y, RgbColour c) {
     if (x < f.world.x0 || x > f.world.x1 || y < f.world.y0 || y > f.world.y1) return;
     marker(g, f.px(x), f.py(y), c);
@@ -138,7 +118,7 @@ void drawSketchFigure(Graphics& g, const SolverState& s, const FigureOptions& o)
     const FieldLayout l = layoutField(o, shown, false, 0, extra);
     g.beginFigure(l.pageWidth, l.pageHeight);
     const FigureFrame& f = l.frame;
-    gridLines(g, s, f);
+    drawGridLines(g, s, f, LIGHT_GREY, THIN_WEIGHT * 0.8f);
     const WorldBox d = ductBox(s);
     // The inlet and the step named inside the duct at its left end, the
     // walls inside along them right of those names, the outlet outside.

@@ -70,10 +70,7 @@ Field nodeSpeeds(const SolverState& s) {
 void addLines(Graphics& g, const FieldFigure& fig, const DuctField& psi,
               const std::vector<double>& levels, float width, RgbColour colour = STREAMLINE) {
     if (levels.empty()) return;
-    std::vector<double> edges{-1e30};
-    edges.insert(edges.end(), levels.begin(), levels.end());
-    edges.push_back(1e30);
-    ContourGeometry geo = contourGeometry(psi, fig.frame(), edges, levels);
+    ContourGeometry geo = contourGeometry(psi, fig.frame(), {-1e30, 1e30}, levels);
     geo.lines.colour = colour;
     geo.lines.lineWidth = width;
     fig.clipToPlot(geo.lines);
@@ -121,12 +118,15 @@ void drawStreamlineFigure(Graphics& g, SolverState& s, const FigureOptions& o) {
     const ValueRange pr = visibleRange(psi, ductBox(s));
     const StreamlineFeatures e = streamlineFeatures(s);
     if (pr.any) {
-        addLines(g, fig, psi, streamlineLevels(e, o.contours), THIN_WEIGHT * 1.6f);
+        std::vector<double> levels = streamlineLevels(e, o.contours);
+        if (!o.levels.empty()) levels.assign(o.levels.begin(), o.levels.end());
+        addLines(g, fig, psi, levels, THIN_WEIGHT * 1.6f);
         std::vector<double> walls{e.dividingLevel};
         if (e.coldWallEddy) walls.push_back(e.coldWallLevel);
         addLines(g, fig, psi, walls, DATA_WEIGHT, DIVIDING);
     }
     reattachmentMarks(g, s, fig.frame(), e, fig.layout().pageWidth);
+    if (pr.any) fig.note("red: the dividing streamline");
     fig.finish(bands, pr, geo.skipped, quantityOf(QuantityKind::Speed).label());
 }
 

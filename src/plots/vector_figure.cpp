@@ -13,7 +13,7 @@ namespace fd {
 namespace {
 
 constexpr double MAP_TOP = 0.85;  // magma's lightest part does not read on paper
-constexpr float SHAFT = 0.6f;
+constexpr float SHAFT = 0.75f;
 
 struct Arrow {
     float x, y;   // lattice point, page
@@ -24,7 +24,7 @@ struct Arrow {
 void drawArrow(Graphics& g, float x0, float y0, float x1, float y1, RgbColour c) {
     const float dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
     if (!(len > 0.4f)) return;
-    const float head = std::clamp(len * 0.35f, 1.6f, 4.0f), half = head * 0.38f;
+    const float head = std::clamp(len * 0.35f, 2.0f, 4.5f), half = head * 0.4f;
     const float ux = dx / len, uy = dy / len;
     const float bx = x1 - ux * head, by = y1 - uy * head;
     pageLine(g, x0, y0, bx + ux * 0.3f, by + uy * 0.3f, c, SHAFT);
@@ -59,7 +59,7 @@ std::vector<Arrow> latticeArrows(const SolverState& s, const FigureFrame& f, flo
 
 }  // namespace
 
-float arrowSpacing(float w, float h) { return std::clamp(std::min(w, h) / 8, 8.0f, 20.0f); }
+float arrowSpacing(float w, float h) { return std::clamp(std::min(w, h) / 6, 10.0f, 24.0f); }
 
 void drawVectorFigure(Graphics& g, const SolverState& s, const FigureOptions& o) {
     const Quantity speed = quantityOf(QuantityKind::Speed);
@@ -83,7 +83,9 @@ void drawVectorFigure(Graphics& g, const SolverState& s, const FigureOptions& o)
     const std::vector<Arrow> arrows = latticeArrows(s, f, d);
     double shown = 0;
     for (const Arrow& a : arrows) shown = std::max(shown, a.speed);
-    const double ref = shown > 0 ? niceNumber(shown * 0.6, true) : 1;
+    // The reference: the round speed nearest the fastest arrow, not much above it.
+    double ref = shown > 0 ? niceNumber(shown, true) : 1;
+    if (ref > 1.25 * shown && shown > 0) ref = finerStep(ref);
     const double perSpeed = d / 1.3 / (shown > 0 ? shown : 1) * o.vectorScale;  // points per m/s
     const ColourScale scale{ColourMapKind::Magma, 0, top / MAP_TOP};
     for (const Arrow& a : arrows) {

@@ -159,7 +159,7 @@ TEST(PlotCommand, ResidualsAfterASolveDrawOneLinePerEquation) {
     ASSERT_EQ(runFluxdesk({"--plot", "residuals", "-o", "r.pdf"}).status, 0);
     const std::string text = commandOutput("pdftotext r.pdf -");
     for (const char* word :
-         {"U momentum", "V momentum", "mass", "energy", "SORMAX = 0.002", "iteration"})
+         {"U momentum", "V momentum", "mass", "energy", "SORMAX 0.002", "iteration"})
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 }
 

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
+#include "app/figure_view.hpp"
 #include "app/prob_menu.hpp"
 #include "app/start_up.hpp"
+#include "plots/figure_draw.hpp"
 #include "plots/finite_values.hpp"
 #include "plots/zoom_window.hpp"
 #include "problem/input.hpp"
@@ -25,11 +28,18 @@ namespace fs = std::filesystem;
 
 // Keeps the title (text row 2 from column 2 or 3) of every picture that
 // waited for a key.
+// Keeps the title (text row 2 from column 2 or 3) of every picture that
+// waited for a key, and for a figure its subtitle (the second text run of
+// the title lines).
 struct TitleScreen : NoPlotScreen {
     std::vector<std::string> titles;
     void waitKey(const DisplayList& l) override {
         for (const PlotCellText& t : l.texts)
             if (t.row == 2 && t.col <= 3) titles.push_back(t.text);
+        if (!l.figure) return;
+        for (const PlotTextRun& r : l.runs)
+            if (r.size == LABEL_TEXT && r.base == TextBase::Top && r.colour == DARK_GREY)
+                titles.push_back("figure: " + r.text);
     }
 };
 
@@ -132,6 +142,74 @@ TEST_F(ViewMenu, ViewSummaryInTheProblemMenuDrawsTheSketch) {
     EXPECT_EQ(dev.keysLeft(), 0u);
     ASSERT_EQ(plots.titles.size(), 1u);
     EXPECT_EQ(plots.titles[0], "CASE: Flow against a backward facing step with buoyancy forces.");
+}
+
+// FLUXDESK_PLOT_STYLE=figure: the figures on a sixel or kitty terminal,
+// the classic plots on braille cells; the View menu's settings reach them.
+class FigureStyle : public ViewMenu {
+protected:
+    FigureStyle() { setenv("FLUXDESK_PLOT_STYLE", "figure", 1); }
+    ~FigureStyle() override { unsetenv("FLUXDESK_PLOT_STYLE"); }
+    void on(GraphicsProtocol p) {
+        GraphicsInfo info;
+        info.protocol = p;
+        dev.setGraphicsInfo(info);
+    }
+    void everyPlot() {
+        dev.text("v");
+        dev.text("s").key(keycode::ENTER).key(keycode::ENTER);
+        dev.text("c").text("t").key(keycode::ENTER).key(keycode::ENTER).text("e");
+        dev.text("p").text("u").text("e");
+        dev.text("m");
+        run();
+    }
+};
+
+TEST_F(FigureStyle, PixelTerminalsShowTheFigures) {
+    for (GraphicsProtocol p : {GraphicsProtocol::Sixel, GraphicsProtocol::Kitty}) {
+        plots.titles.clear();
+        on(p);
+        everyPlot();
+        ASSERT_EQ(plots.titles.size(), 4u);
+        EXPECT_EQ(plots.titles[0].rfind("figure: Speed |u| [m/s], initial fields", 0), 0u)
+            << plots.titles[0];
+        EXPECT_EQ(plots.titles[1].rfind("figure: Stream function", 0), 0u) << plots.titles[1];
+        EXPECT_EQ(plots.titles[2].rfind("figure: Temperature T [K]", 0), 0u) << plots.titles[2];
+        EXPECT_EQ(plots.titles[3].rfind("figure: Axial velocity U [m/s] profiles", 0), 0u)
+            << plots.titles[3];
+        EXPECT_TRUE(g.list().figure);
+        // The page has the terminal's shape.
+        const GraphicsStatus st = g.GRSTATUS();
+        EXPECT_NEAR(g.list().pageHeight / g.list().pageWidth,
+                    (st.pixelHeight - st.pixelHeight / 25.0) / st.pixelWidth, 1e-3);
+    }
+}
+
+TEST_F(FigureStyle, BrailleKeepsTheClassicPlots) {
+    on(GraphicsProtocol::Braille);
+    everyPlot();
+    ASSERT_EQ(plots.titles.size(), 4u);
+    EXPECT_EQ(plots.titles[0], "VELOCITY VECTORS");
+    EXPECT_FALSE(g.list().figure);
+}
+
+TEST_F(FigureStyle, TheZoomWindowAndTheAxisScalingReachTheFigure) {
+    on(GraphicsProtocol::Sixel);
+    s.plotwin.IMIN = 2;
+    s.plotwin.IMAX = 5;  // x from the inlet face to the face after node 5
+    s.plotopt.PROPAXES = true;
+    const ProfileStations p = defaultStations(s);
+    const FigureOptions o = viewFigureOptions(s, g.GRSTATUS(), p);
+    ASSERT_TRUE(o.window);
+    EXPECT_FLOAT_EQ(static_cast<float>(o.window->x0), (s.grid.X(1) + s.grid.X(2)) / 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(o.window->x1), (s.grid.X(5) + s.grid.X(6)) / 2);
+    EXPECT_EQ(o.aspect, 1.0f);
+    s.plotopt.PROPAXES = false;
+    s.plotopt.ANALOGY = 0.5f;  // the classic frame 8 x 2.5
+    const FigureOptions stretched = viewFigureOptions(s, g.GRSTATUS(), p);
+    const WorldBox& w = *stretched.window;
+    EXPECT_NEAR(stretched.aspect * w.height() / w.width(), 2.5 / 8, 1e-5);
+    EXPECT_EQ(stretched.stations.size(), 5u);
 }
 
 }  // namespace

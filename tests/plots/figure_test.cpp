@@ -120,6 +120,35 @@ TEST(BandFill, GivenLevelsAreWidenedToTheExtremesAndNonFiniteCellsLeftOut) {
     EXPECT_LT(area, (f.plot.x1 - f.plot.x0) * double(f.plot.y1 - f.plot.y0));
 }
 
+// Lines at levels that are not band edges cross cells that lie in one band,
+// and a level that a row of nodes holds runs along that row.
+TEST(BandFill, LineLevelsOfTheirOwnAndLevelsOnTheNodes) {
+    auto s = gridState(6, 5, 0.01f, 0.01f);
+    for (int I = 1; I <= 6; ++I)
+        for (int J = 1; J <= 5; ++J) s->fld.T(I, J) = static_cast<float>(J);  // T = row
+    const DuctField df = ductField(*s, nodeField(*s, NodeVariable::T), true);
+    const FigureFrame f = unitFrame(ductBox(*s));
+    // One band over everything; the lines at 2.5 (between rows) and 3 (on row 3),
+    // given in either order.
+    const ContourGeometry geo = contourGeometry(df, f, {-1e30, 1e30}, {3, 2.5});
+    std::vector<float> ys;
+    for (const PagePoint& p : geo.lines.points) ys.push_back(p.y);
+    ASSERT_FALSE(ys.empty());
+    const float row3 = f.py(s->grid.Y(3)), half = (f.py(s->grid.Y(2)) + f.py(s->grid.Y(3))) / 2;
+    std::size_t onRow3 = 0, between = 0;
+    for (float y : ys) {
+        onRow3 += std::fabs(y - row3) < 1e-3f;
+        between += std::fabs(y - half) < 1e-3f;
+    }
+    EXPECT_EQ(onRow3 + between, ys.size());  // every point on one of the two lines
+    EXPECT_GT(onRow3, 0u);
+    EXPECT_GT(between, 0u);
+    double length = 0;
+    for (std::size_t k = 0; k + 1 < geo.lines.points.size(); k += 2)
+        length += std::fabs(geo.lines.points[k + 1].x - geo.lines.points[k].x);
+    EXPECT_NEAR(length, 2 * (f.plot.x1 - f.plot.x0), 1e-2);  // each line spans the plot once
+}
+
 // Every kind of figure on a few page sizes: no text run overlaps another.
 TEST(FigureLayout, NoTextOverlapsAnother) {
     auto s = wavyState();
