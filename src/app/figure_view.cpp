@@ -59,7 +59,7 @@ FigureOptions viewFigureOptions(const SolverState& s, const GraphicsStatus& st,
     if (st.pixelWidth > 0 && st.pixelHeight > 0) {
         const int rows = st.textRows > 1 ? st.textRows : 25;
         const double height = st.pixelHeight - st.pixelHeight / static_cast<double>(rows);
-        o.pageHeight = static_cast<float>(o.pageWidth * height / st.pixelWidth);
+        o.maxPageHeight = static_cast<float>(o.pageWidth * height / st.pixelWidth);
     }
     const WorldBox w = zoomBox(s);
     o.window = w;

@@ -4,7 +4,7 @@
 // classic look. The figure takes the View menu's settings: the zoom window
 // (out to the faces round its nodes), the axis scaling, the vector scale,
 // the grid lines, the number of contours and the profile stations, and a
-// page of the terminal's shape.
+// page no higher than the terminal's shape allows (the picture centres it).
 #pragma once
 
 #include "app/view_settings.hpp"

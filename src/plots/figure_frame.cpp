@@ -70,8 +70,8 @@ FieldLayout layoutField(const FigureOptions& o, const WorldBox& world, bool with
         const float titleBlock = TITLE_BLOCK + extra.top;
         float w = o.pageWidth - left - right;
         float h = static_cast<float>(w * ratio);
-        if (o.pageHeight > 0) {
-            const float room = o.pageHeight - titleBlock - bottom;
+        if (o.heightLimit() > 0) {
+            const float room = o.heightLimit() - titleBlock - bottom;
             if (h > room) {
                 h = std::max(room, 1.0f);
                 w = static_cast<float>(h / ratio);

@@ -21,7 +21,8 @@ struct WorldBox {
 
 struct FigureOptions {
     float pageWidth = FIGURE_WIDTH;
-    float pageHeight = 0;            // 0: as the content needs
+    float pageHeight = 0;            // 0: as the content needs ...
+    float maxPageHeight = 0;         // ... but no more than this (0: no limit)
     std::optional<WorldBox> window;  // none: the whole duct
     float aspect = 1;                // y drawn aspect times the scale of x
     int contours = 10;               // about this many levels ...
@@ -31,6 +32,9 @@ struct FigureOptions {
     std::vector<float> stations;  // profile stations (m); empty: the defaults
     std::string title;            // the problem's title
     std::string status;           // "iteration 412, converged", "initial fields"
+
+    // The height the content must fit in (0: none).
+    float heightLimit() const { return pageHeight > 0 ? pageHeight : maxPageHeight; }
 };
 
 }  // namespace fd

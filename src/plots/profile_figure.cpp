@@ -72,7 +72,9 @@ void drawProfileFigure(Graphics& g, const SolverState& s, const PlotField& f, Qu
     const float right = 12 + 22 + 4 + legendWidth + 4;
     const float top = 40, bottom = 34;
     const float w = o.pageWidth - left - right;
-    const float h = o.pageHeight > 0 ? o.pageHeight - top - bottom : w * 0.62f;
+    float h = o.pageHeight > 0 ? o.pageHeight - top - bottom : w * 0.62f;
+    if (o.maxPageHeight > 0) h = std::min(h, o.maxPageHeight - top - bottom);
+    h = std::max(h, 20.0f);
     const float pageH = o.pageHeight > 0 ? o.pageHeight : top + h + bottom;
     g.beginFigure(o.pageWidth, pageH);
     const PageRect plot{left, bottom, left + w, bottom + h};

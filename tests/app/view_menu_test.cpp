@@ -178,10 +178,10 @@ TEST_F(FigureStyle, PixelTerminalsShowTheFigures) {
         EXPECT_EQ(plots.titles[3].rfind("figure: Axial velocity U [m/s] profiles", 0), 0u)
             << plots.titles[3];
         EXPECT_TRUE(g.list().figure);
-        // The page has the terminal's shape.
+        // The page fits the terminal's shape.
         const GraphicsStatus st = g.GRSTATUS();
-        EXPECT_NEAR(g.list().pageHeight / g.list().pageWidth,
-                    (st.pixelHeight - st.pixelHeight / 25.0) / st.pixelWidth, 1e-3);
+        EXPECT_LE(g.list().pageHeight / g.list().pageWidth,
+                  (st.pixelHeight - st.pixelHeight / 25.0) / st.pixelWidth + 1e-3);
     }
 }
 
