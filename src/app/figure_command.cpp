@@ -115,16 +115,14 @@ void drawRequestedFigure(Graphics& g, SolverState& s, const PlotRequest& r,
         streamFunction(s);
         drawStreamlineFigure(g, s, o);
         break;
-    case PlotKind::Contours:
-        drawContourFigure(g, s, plotField(s, r.var), quantityOfVar(r.var), o);
-        break;
+    case PlotKind::Contours: drawContourFigure(g, s, quantityOfVar(r.var), o); break;
     case PlotKind::Profiles: {
         FigureOptions withStations = o;
         if (withStations.stations.empty()) {
             const ProfileStations p = defaultStations(s);
             withStations.stations.assign(p.PROFSTATIONS.begin(), p.PROFSTATIONS.begin() + p.NPROF);
         }
-        drawProfileFigure(g, s, plotField(s, r.var), quantityOfVar(r.var), withStations);
+        drawProfileFigure(g, s, quantityOfVar(r.var), withStations);
         break;
     }
     case PlotKind::Sketch: drawSketchFigure(g, s, o); break;

@@ -39,8 +39,7 @@ void contoursLoop(Windows& w, Graphics& g, SolverState& s, const ProfileStations
             continue;
         }
         askContourQuestions(w, s);
-        drawContourFigure(g, s, plotField(s, choice), quantityOfVar(choice),
-                          figureOptions(g, s, p));
+        drawContourFigure(g, s, quantityOfVar(choice), figureOptions(g, s, p));
     }
 }
 
@@ -50,8 +49,7 @@ void profilesLoop(Windows& w, Graphics& g, SolverState& s, const ProfileStations
         const int choice = SELECTVAR(w);
         if (choice < VAR_U || choice > VAR_VIS) return;  // Exit
         if (viewShowsFigures(w))
-            drawProfileFigure(g, s, plotField(s, choice), quantityOfVar(choice),
-                              figureOptions(g, s, p));
+            drawProfileFigure(g, s, quantityOfVar(choice), figureOptions(g, s, p));
         else
             PROFIL(g, s, nodeVariable(choice), p.PROFSTATIONS.data(), p.NPROF);
     }

@@ -15,12 +15,17 @@ namespace fd {
 namespace {
 
 constexpr RgbColour ISO_LINE{35, 35, 35};
+constexpr double SNAP = 1e-3;
 constexpr RgbColour GRID_OVER_BANDS{110, 110, 110};
 
+// The range is snapped to the data: values within a thousandth of the range
+// past a round level (a round-off undershoot of a wall's 300 K) belong to
+// the band inside it instead of opening a band of their own.
 std::vector<double> niceEdges(double lo, double hi, int count) {
     const double step = niceNumber((hi - lo) / std::max(count, 1), true);
+    const double snap = (hi - lo) * SNAP;
     std::vector<double> edges;
-    const double first = std::floor(lo / step + 1e-9), last = std::ceil(hi / step - 1e-9);
+    const double first = std::floor((lo + snap) / step), last = std::ceil((hi - snap) / step);
     for (double k = first; k <= last && edges.size() < 10001; k += 1) edges.push_back(k * step);
     if (edges.size() < 2) edges.push_back(edges.back() + step);
     return edges;
@@ -46,11 +51,10 @@ std::vector<double> contourEdges(double lo, double hi, int count,
     return edges;
 }
 
-void drawContourFigure(Graphics& g, const SolverState& s, const PlotField& f, QuantityKind q,
-                       const FigureOptions& o) {
+void drawContourFigure(Graphics& g, const SolverState& s, QuantityKind q, const FigureOptions& o) {
     const Quantity quantity = quantityOf(q);
     const WorldBox window = figureWindow(s, o);
-    const DuctField df = ductField(s, f, holdsBoundaryValues(q));
+    const DuctField df = ductPoints(s, nodeVariableOf(q));
     const ValueRange range = visibleRange(df, window);
     const std::vector<double> edges = contourEdges(range.lo, range.hi, o.contours, o.levels);
     const ColourScale scale = scaleFor(quantity.signedField, edges.front(), edges.back());

@@ -19,7 +19,6 @@ namespace fd {
 std::vector<double> contourEdges(double lo, double hi, int count, const std::vector<float>& levels);
 
 // Draws, waits for the key and leaves graphics mode.
-void drawContourFigure(Graphics& g, const SolverState& s, const PlotField& f, QuantityKind q,
-                       const FigureOptions& o);
+void drawContourFigure(Graphics& g, const SolverState& s, QuantityKind q, const FigureOptions& o);
 
 }  // namespace fd

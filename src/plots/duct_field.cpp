@@ -23,7 +23,7 @@ WorldBox ductBox(const SolverState& s) {
             (g.Y(g.NJ - 1) + g.Y(g.NJ)) / 2.0};
 }
 
-DuctField ductField(const SolverState& s, const PlotField& f, bool boundaryValues) {
+DuctField ductField(const SolverState& s, const PlotField& f) {
     const WorldBox d = ductBox(s);
     const int NI = s.grid.NI, NJ = s.grid.NJ;
     DuctField out{{}, {}, {}, NI, NJ, 1, NI, 1, NJ};
@@ -31,13 +31,34 @@ DuctField ductField(const SolverState& s, const PlotField& f, bool boundaryValue
     for (int J = 1; J <= NJ; ++J) out.ys.push_back(std::clamp<double>(f.YC(J), d.y0, d.y1));
     out.values.resize(static_cast<std::size_t>(NI) * static_cast<std::size_t>(NJ));
     for (int J = 1; J <= NJ; ++J)
-        for (int I = 1; I <= NI; ++I) {
-            const int i = boundaryValues ? I : std::clamp(I, 2, std::max(2, NI - 1));
-            const int j = boundaryValues ? J : std::clamp(J, 2, std::max(2, NJ - 1));
+        for (int I = 1; I <= NI; ++I)
             out.values[static_cast<std::size_t>(I - 1) + static_cast<std::size_t>(J - 1) * NI] =
-                f.F(i, j);
-        }
+                f.F(I, J);
     return out;
+}
+
+DuctField ductPoints(const SolverState& s, NodeVariable v) {
+    const int NI = s.grid.NI, NJ = s.grid.NJ;
+    DuctField out{{}, {}, {}, NI, NJ, 1, NI, 1, NJ};
+    for (int I = 1; I <= NI; ++I) out.xs.push_back(ductPointX(s.grid, I));
+    for (int J = 1; J <= NJ; ++J) out.ys.push_back(ductPointY(s.grid, J));
+    out.values.resize(static_cast<std::size_t>(NI) * static_cast<std::size_t>(NJ));
+    for (int J = 1; J <= NJ; ++J)
+        for (int I = 1; I <= NI; ++I)
+            out.values[static_cast<std::size_t>(I - 1) + static_cast<std::size_t>(J - 1) * NI] =
+                ductValue(s, v, I, J);
+    return out;
+}
+
+NodeVariable nodeVariableOf(QuantityKind k) {
+    switch (k) {
+    case QuantityKind::U: return NodeVariable::U;
+    case QuantityKind::V: return NodeVariable::V;
+    case QuantityKind::P: return NodeVariable::P;
+    case QuantityKind::T: return NodeVariable::T;
+    case QuantityKind::DEN: return NodeVariable::DEN;
+    default: return NodeVariable::VIS;
+    }
 }
 
 ValueRange visibleRange(const DuctField& f, const WorldBox& w) {

@@ -29,10 +29,11 @@ struct DuctField {
     }
 };
 
-// boundaryValues: the boundary nodes hold the boundary conditions (U, V);
-// otherwise (the scalars, whose boundary nodes a wall may leave unset) each
-// takes the value of the interior node next to it.
-DuctField ductField(const SolverState& s, const PlotField& f, bool boundaryValues = true);
+// A field at its own positions, each held inside the duct.
+DuctField ductField(const SolverState& s, const PlotField& f);
+// A node field at the duct's points (ductValue): the boundary nodes moved
+// onto the walls, the inlet and the outlet with the values they have there.
+DuctField ductPoints(const SolverState& s, NodeVariable v);
 // Only the nodes of a window hold values (the stream function's columns
 // 2..NI and rows 1..NJ-1).
 DuctField ductFieldOver(const SolverState& s, const PlotField& f, const NodeWindow& nodes);
@@ -63,11 +64,8 @@ enum class QuantityKind { U, V, P, T, DEN, VIS, StreamFunction, Speed };
 
 Quantity quantityOf(QuantityKind k);
 
-// Whether the field's boundary nodes hold its boundary values (the
-// velocities do; the scalars' may be unset at a wall).
-inline bool holdsBoundaryValues(QuantityKind k) {
-    return k == QuantityKind::U || k == QuantityKind::V;
-}
+// The node field of a quantity U .. VIS.
+NodeVariable nodeVariableOf(QuantityKind k);
 
 // The window of the options cut to the duct, else the duct; empty (zero
 // width or height) when the window misses the duct.

@@ -29,10 +29,9 @@ struct Curve {
 
 RgbColour seriesColour(int k) { return SERIES[k % 7]; }
 
-void drawProfileFigure(Graphics& g, const SolverState& s, const PlotField& f, QuantityKind q,
-                       const FigureOptions& o) {
+void drawProfileFigure(Graphics& g, const SolverState& s, QuantityKind q, const FigureOptions& o) {
     const Quantity quantity = quantityOf(q);
-    const DuctField df = ductField(s, f, holdsBoundaryValues(q));
+    const DuctField df = ductPoints(s, nodeVariableOf(q));
     const WorldBox duct = ductBox(s);
     std::vector<Curve> curves;
     double lo = 0, hi = 0;

@@ -12,8 +12,7 @@
 namespace fd {
 
 // o.stations must hold the stations (m).
-void drawProfileFigure(Graphics& g, const SolverState& s, const PlotField& f, QuantityKind q,
-                       const FigureOptions& o);
+void drawProfileFigure(Graphics& g, const SolverState& s, QuantityKind q, const FigureOptions& o);
 
 // The colour of curve k: a palette that colour-blind readers tell apart.
 RgbColour seriesColour(int k);

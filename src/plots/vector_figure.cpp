@@ -14,6 +14,7 @@ namespace {
 
 constexpr double MAP_TOP = 0.85;  // magma's lightest part does not read on paper
 constexpr float SHAFT = 0.75f;
+constexpr double MIN_REFERENCE = 14;  // points
 
 struct Arrow {
     float x, y;   // lattice point, page
@@ -38,8 +39,8 @@ void drawArrow(Graphics& g, float x0, float y0, float x1, float y1, RgbColour c)
 }
 
 std::vector<Arrow> latticeArrows(const SolverState& s, const FigureFrame& f, float d) {
-    const DuctField U = ductField(s, nodeField(s, NodeVariable::U));
-    const DuctField V = ductField(s, nodeField(s, NodeVariable::V));
+    const DuctField U = ductPoints(s, NodeVariable::U);
+    const DuctField V = ductPoints(s, NodeVariable::V);
     std::vector<Arrow> arrows;
     const PageRect& p = f.plot;
     const int nx = std::max(1, static_cast<int>((p.x1 - p.x0) / d));
@@ -83,10 +84,13 @@ void drawVectorFigure(Graphics& g, const SolverState& s, const FigureOptions& o)
     const std::vector<Arrow> arrows = latticeArrows(s, f, d);
     double shown = 0;
     for (const Arrow& a : arrows) shown = std::max(shown, a.speed);
+    const double perSpeed = d / 1.3 / (shown > 0 ? shown : 1) * o.vectorScale;  // points per m/s
     // The reference: the round speed nearest the fastest arrow, not much above it.
     double ref = shown > 0 ? niceNumber(shown, true) : 1;
     if (ref > 1.25 * shown && shown > 0) ref = finerStep(ref);
-    const double perSpeed = d / 1.3 / (shown > 0 ? shown : 1) * o.vectorScale;  // points per m/s
+    // Long enough to read, whatever the arrows' size: the next round speed up.
+    while (shown > 0 && ref * perSpeed < MIN_REFERENCE && ref < 10 * shown)
+        ref = niceNumber(ref * 1.5, true) > ref ? niceNumber(ref * 1.5, true) : ref * 2;
     const ColourScale scale{ColourMapKind::Magma, 0, top / MAP_TOP};
     for (const Arrow& a : arrows) {
         const float hx = static_cast<float>(a.u * perSpeed / 2);

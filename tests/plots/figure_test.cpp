@@ -85,9 +85,7 @@ TEST(BandFill, TheBandsCoverEveryCellOnce) {
     const WorldBox duct = ductBox(*s);
     const FigureFrame f = unitFrame(duct);
     for (QuantityKind q : {QuantityKind::T, QuantityKind::U}) {
-        const PlotField field =
-            nodeField(*s, q == QuantityKind::T ? NodeVariable::T : NodeVariable::U);
-        const DuctField df = ductField(*s, field, holdsBoundaryValues(q));
+        const DuctField df = ductPoints(*s, nodeVariableOf(q));
         const ValueRange r = visibleRange(df, duct);
         for (int count : {3, 10, 40}) {
             const std::vector<double> edges = contourEdges(r.lo, r.hi, count, {});
@@ -111,7 +109,7 @@ TEST(BandFill, GivenLevelsAreWidenedToTheExtremesAndNonFiniteCellsLeftOut) {
     auto s = wavyState();
     s->fld.T(6, 6) = std::nanf("");
     const WorldBox duct = ductBox(*s);
-    const DuctField df = ductField(*s, nodeField(*s, NodeVariable::T), false);
+    const DuctField df = ductPoints(*s, NodeVariable::T);
     const ContourGeometry geo = contourGeometry(df, unitFrame(duct), {290, 300, 310}, {300});
     EXPECT_TRUE(geo.skipped);
     double area = 0;
@@ -126,7 +124,7 @@ TEST(BandFill, LineLevelsOfTheirOwnAndLevelsOnTheNodes) {
     auto s = gridState(6, 5, 0.01f, 0.01f);
     for (int I = 1; I <= 6; ++I)
         for (int J = 1; J <= 5; ++J) s->fld.T(I, J) = static_cast<float>(J);  // T = row
-    const DuctField df = ductField(*s, nodeField(*s, NodeVariable::T), true);
+    const DuctField df = ductField(*s, nodeField(*s, NodeVariable::T));
     const FigureFrame f = unitFrame(ductBox(*s));
     // One band over everything; the lines at 2.5 (between rows) and 3 (on row 3),
     // given in either order.
@@ -167,17 +165,11 @@ TEST(FigureLayout, NoTextOverlapsAnother) {
             o.status = "iteration 412, converged";
             o.stations = {0.02f, 0.05f, 0.08f};
             switch (kind) {
-            case 0:
-                drawContourFigure(g, *s, nodeField(*s, NodeVariable::T), QuantityKind::T, o);
-                break;
-            case 1:
-                drawContourFigure(g, *s, nodeField(*s, NodeVariable::U), QuantityKind::U, o);
-                break;
+            case 0: drawContourFigure(g, *s, QuantityKind::T, o); break;
+            case 1: drawContourFigure(g, *s, QuantityKind::U, o); break;
             case 2: drawVectorFigure(g, *s, o); break;
             case 3: drawStreamlineFigure(g, *s, o); break;
-            case 4:
-                drawProfileFigure(g, *s, nodeField(*s, NodeVariable::V), QuantityKind::V, o);
-                break;
+            case 4: drawProfileFigure(g, *s, QuantityKind::V, o); break;
             default: drawSketchFigure(g, *s, o); break;
             }
             const DisplayList& l = g.list();
