@@ -7,14 +7,17 @@
 namespace fd {
 
 double niceNumber(double x, bool round) {
-    const double e = std::floor(std::log10(x));
+    // A range that round-off put a hair above a nice number (0.2f m is
+    // 200.0000030 mm) still counts as that number.
+    constexpr double HAIR = 1 + 1e-6;
+    const double e = std::floor(std::log10(x / HAIR));
     const double p = std::pow(10.0, e);
     const double f = x / p;
     double nice = 10;
     if (round)
         nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
     else
-        nice = f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10;
+        nice = f <= HAIR ? 1 : f <= 2 * HAIR ? 2 : f <= 5 * HAIR ? 5 : 10;
     return nice * p;
 }
 
@@ -45,8 +48,9 @@ TickSet niceTicks(double lo, double hi, int target) {
     const double range = niceNumber(hi - lo, false);
     double step = niceNumber(range / (target - 1), true);
     TickSet t = ticksAtStep(lo, hi, step);
-    // Too few inside the range: a finer step, as long as it stays readable.
-    while (static_cast<int>(t.values.size()) < std::min(target, 3)) {
+    // Too few inside the range (a reader wants four labels where there is
+    // room for them): a finer step.
+    while (static_cast<int>(t.values.size()) < std::min(target, 4)) {
         step = finerStep(step);
         t = ticksAtStep(lo, hi, step);
     }

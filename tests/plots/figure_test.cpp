@@ -29,13 +29,17 @@ bool roundStep(double step) {
 }
 
 TEST(FigureTicks, RoundStepsCoverTheRangeWithFourToEightLabels) {
-    const double ranges[][2] = {{0, 200},         {300, 310}, {-0.047, 0.31}, {0.0193, 0.387},
-                                {1.0e-4, 7.3e-4}, {-3, -2.2}, {0, 1},         {12345, 12380}};
+    // The duct's ends in millimetres come from single-precision metres
+    // (0.2f m is 200.0000030 mm): round-off must not coarsen the step.
+    const double ranges[][2] = {
+        {0, 200},          {300, 310}, {-0.047, 0.31}, {0.0193, 0.387},    {1.0e-4, 7.3e-4},
+        {-3, -2.2},        {0, 1},     {12345, 12380}, {0, 0.2f * 1000.0}, {0, 0.06f * 1000.0},
+        {-0.0105, 0.2195}, {0, 0.3f}};
     for (const auto& r : ranges) {
         const TickSet t = niceTicks(r[0], r[1], 6);
         SCOPED_TRACE(testing::Message() << r[0] << ".." << r[1]);
         EXPECT_TRUE(roundStep(t.step)) << t.step;
-        EXPECT_GE(t.values.size(), 3u);
+        EXPECT_GE(t.values.size(), 4u);
         EXPECT_LE(t.values.size(), 8u);
         for (double v : t.values) {
             EXPECT_GE(v, r[0] - t.step * 1e-6);
