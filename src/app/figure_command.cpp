@@ -130,27 +130,31 @@ void drawRequestedFigure(Graphics& g, SolverState& s, const PlotRequest& r,
     }
 }
 
-int runResidualFigure(const PlotRequest& r) {
+bool drawResidualRequest(Graphics& g, const PlotRequest& r) {
     auto s = std::make_unique<SolverState>();
     StepProblem problem;
     PlotRequest request = r;
-    if (!readHeadlessProblem(*s, problem, request.problem, false)) return 1;
+    if (!readHeadlessProblem(*s, problem, request.problem, false)) return false;
     const std::string report = s->report.REPORTFILE.str();
     const std::vector<ResidualRow> rows = reportHistory(report);
     if (rows.empty()) {
         std::fprintf(stderr, "fluxdesk: PLOT: %s holds no residuals; solve first\n",
                      report.c_str());
-        return 1;
+        return false;
     }
     ResidualSetup setup;
     setup.SORMAX = s->iter.SORMAX;
     setup.solved = {s->fld.INCALU, s->fld.INCALV, s->fld.INCALP, s->fld.INCALT};
     setup.IMON = s->report.IMON;
     setup.JMON = s->report.JMON;
-    const FigureOptions o = figureOptions(r, problemTitle(PROBLEM_FILE), "");
+    drawResidualFigure(g, rows, setup, figureOptions(r, problemTitle(PROBLEM_FILE), ""));
+    return true;
+}
+
+int runResidualFigure(const PlotRequest& r) {
     NoPlotScreen screen;
     Graphics g(screen);
-    drawResidualFigure(g, rows, setup, o);
+    if (!drawResidualRequest(g, r)) return 1;
     writePlot(g.list(), r.output, figureDpi(r));
     return 0;
 }

@@ -34,9 +34,11 @@ std::string problemTitle(const std::string& path);
 
 void drawRequestedFigure(Graphics& g, SolverState& s, const PlotRequest& r, const FigureOptions& o);
 
-// --plot residuals: PROB.INP read for the report's name and the
-// convergence limit, the report's residual history drawn. 0 written, 1 no
-// history to draw (one line on standard error).
+// --plot residuals: PROB.INP read for the report's name, the convergence
+// limit and the equations solved, the report's residual history drawn.
+// False when there is none to draw (one line on standard error).
+bool drawResidualRequest(Graphics& g, const PlotRequest& r);
+// The same written to the request's file: 0 written, 1 nothing to draw.
 int runResidualFigure(const PlotRequest& r);
 
 }  // namespace fd

@@ -50,10 +50,17 @@ TickSet axisTicks(double lo, double hi, float length, float size, bool horizonta
                 need = std::max(need, textWidth(tickText(v, t.step), size) + 8);
         if (spacing >= need) return t;
     }
-    TickSet ends;  // only the ends fit
-    ends.values = {lo, hi};
-    ends.step = niceNumber(hi - lo, true);
-    return ends;
+    // Not even two labels fit: the one round value nearest the middle, so
+    // no label stands for a value it does not hold.
+    double step = niceNumber(hi - lo, false);
+    TickSet one = ticksAtStep(lo, hi, step);
+    while (one.values.empty()) one = ticksAtStep(lo, hi, step = finerStep(step));
+    const double middle = (lo + hi) / 2;
+    const auto nearest = std::min_element(
+        one.values.begin(), one.values.end(),
+        [&](double a, double b) { return std::fabs(a - middle) < std::fabs(b - middle); });
+    one.values = {*nearest};
+    return one;
 }
 
 FieldLayout layoutField(const FigureOptions& o, const WorldBox& world, bool withBar,

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/figure_command.hpp"
 #include "app/headless.hpp"
 #include "app/plot_command.hpp"
 #include "app/select_var.hpp"
@@ -74,30 +75,59 @@ TEST(PlotCommand, EveryClassicKindWritesAPngOfTheScreenSize) {
     }
 }
 
-TEST(PlotCommand, EveryKindWritesSvgAndPdfThatRenderInBothStyles) {
-    ScratchDir dir;
-    solveExample();
-    for (const char* style : {"classic", "figure"})
-        for (const char* kind : KINDS) {
-            ASSERT_EQ(
-                runFluxdesk({"--plot", kind, "--continue", "--style", style, "-o", "plot.svg"})
-                    .status,
-                0)
-                << kind;
-            ASSERT_EQ(
-                runFluxdesk({"--plot", kind, "--continue", "--style", style, "-o", "plot.pdf"})
-                    .status,
-                0)
-                << kind;
-            ASSERT_EQ(std::system("rsvg-convert -o svg.png plot.svg"), 0) << kind;
-            ASSERT_EQ(std::system("pdftoppm -png -r 20 -singlefile plot.pdf pdf"), 0) << kind;
-            for (const char* file : {"svg.png", "pdf.png"}) {
-                const CairoSurface image = test::readPngFile(file);
-                ASSERT_TRUE(test::imageOk(image.get())) << kind << " " << file;
-                EXPECT_GT(colourCount(image.get()), 1u) << kind << " " << file;
-                fs::remove(file);
-            }
+// The example and the iso-thermal Re 200 case, which solves no energy
+// equation.
+struct Example {
+    const char* folder;
+    std::size_t equations;
+};
+const Example EXAMPLES[] = {{FD_EXAMPLES "/step", 4}, {FD_EXAMPLES "/re200", 3}};
+
+// A picture file as an image: a PNG decoded, an SVG rendered by
+// rsvg-convert, a PDF by pdftoppm.
+CairoSurface rendered(const std::string& file) {
+    if (file.ends_with(".svg")) {
+        EXPECT_EQ(std::system(("rsvg-convert -o rendered.png " + file).c_str()), 0) << file;
+    } else if (file.ends_with(".pdf")) {
+        EXPECT_EQ(std::system(("pdftoppm -png -r 20 -singlefile " + file + " rendered").c_str()), 0)
+            << file;
+    } else {
+        return test::readPngFile(file);
+    }
+    CairoSurface image = test::readPngFile("rendered.png");
+    fs::remove("rendered.png");
+    return image;
+}
+
+// After a solve of each example: every kind of figure as PNG, SVG and PDF,
+// and every classic picture of the example as SVG and PDF, decodes or
+// renders to more than one colour.
+TEST(PlotCommand, EveryKindOfBothExamplesRendersInEveryFormat) {
+    for (const Example& e : EXAMPLES) {
+        ScratchDir dir;
+        copyProblem(e.folder);
+        ASSERT_EQ(runFluxdesk({"--solve"}).status, 0) << e.folder;
+        for (const char* style : {"classic", "figure"}) {
+            const bool figure = std::string_view(style) == "figure";
+            if (!figure && e.equations != 4) continue;
+            std::vector<std::string> kinds(std::begin(KINDS), std::end(KINDS));
+            if (figure) kinds.push_back("residuals");
+            for (const std::string& kind : kinds)
+                for (const char* file : {"plot.png", "plot.svg", "plot.pdf"}) {
+                    if (!figure && std::string_view(file) == "plot.png") continue;  // above
+                    SCOPED_TRACE(testing::Message()
+                                 << e.folder << " " << style << " " << kind << " " << file);
+                    std::vector<std::string> args = {"--plot", kind, "--style", style, "-o", file};
+                    if (kind != "residuals") args.push_back("--continue");
+                    const test::RunResult r = runFluxdesk(args);
+                    ASSERT_EQ(r.status, 0) << r.err;
+                    const CairoSurface image = rendered(file);
+                    ASSERT_TRUE(test::imageOk(image.get()));
+                    EXPECT_GT(colourCount(image.get()), 1u);
+                    fs::remove(file);
+                }
         }
+    }
 }
 
 std::string fileText(const std::string& path) {
@@ -152,15 +182,61 @@ TEST(PlotCommand, FiguresCarryRealTextAndTheirResolution) {
     EXPECT_EQ(cairo_image_surface_get_height(small.get()), 600);
 }
 
-TEST(PlotCommand, ResidualsAfterASolveDrawOneLinePerEquation) {
-    ScratchDir dir;
-    EXPECT_EQ(runFluxdesk({"--plot", "residuals", "-o", "r.png"}).status, 1);  // no PROB.INP
-    solveExample();
-    ASSERT_EQ(runFluxdesk({"--plot", "residuals", "-o", "r.pdf"}).status, 0);
-    const std::string text = commandOutput("pdftotext r.pdf -");
-    for (const char* word :
-         {"U momentum", "V momentum", "mass", "energy", "SORMAX 0.002", "iteration"})
-        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+// The residual figure after a solve of each example: the words of its
+// legend in the PDF, and in the panel of residuals one line per solved
+// equation, each running to the last iteration and ending below the dashed
+// SORMAX line, as a converged run does.
+TEST(PlotCommand, ResidualsAfterASolveDrawOneLinePerSolvedEquationEndingBelowSormax) {
+    {
+        ScratchDir dir;
+        EXPECT_EQ(runFluxdesk({"--plot", "residuals", "-o", "r.png"}).status, 1);  // no PROB.INP
+        copyProblem(FD_EXAMPLES "/step");
+        const test::RunResult r = runFluxdesk({"--plot", "residuals", "-o", "r.png"});
+        EXPECT_EQ(r.status, 1);  // no report yet
+        EXPECT_FALSE(fs::exists("r.png"));
+    }
+    for (const Example& e : EXAMPLES) {
+        SCOPED_TRACE(e.folder);
+        ScratchDir dir;
+        copyProblem(e.folder);
+        ASSERT_EQ(runFluxdesk({"--solve"}).status, 0);
+        ASSERT_EQ(runFluxdesk({"--plot", "residuals", "-o", "r.pdf"}).status, 0);
+        const std::string text = commandOutput("pdftotext r.pdf -");
+        std::vector<const char*> words = {"U momentum", "V momentum", "mass", "SORMAX",
+                                          "iteration"};
+        if (e.equations == 4) words.push_back("energy");
+        for (const char* word : words)
+            EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+        EXPECT_EQ(text.find("energy") != std::string::npos, e.equations == 4) << text;
+
+        PlotRequest request;
+        request.kind = PlotKind::Residuals;
+        request.output = "r.png";
+        NoPlotScreen screen;
+        Graphics g(screen);
+        ASSERT_TRUE(drawResidualRequest(g, request));
+        // The panels are the clipped paths' rectangles; the residuals' is the top one.
+        const std::vector<PlotPath>& paths = g.list().paths;
+        PageRect top;
+        for (const PlotPath& p : paths)
+            if (p.clip && p.clipRect.y1 > top.y1) top = p.clipRect;
+        std::vector<const PlotPath*> lines;
+        const PlotPath* sormax = nullptr;
+        for (const PlotPath& p : paths) {
+            if (p.clip && p.clipRect.y1 == top.y1 && p.clipRect.x0 == top.x0) lines.push_back(&p);
+            if (p.dash > 0 && p.points.size() == 2 && p.points[0].x == top.x0 &&
+                p.points[1].x == top.x1)
+                sormax = &p;
+        }
+        ASSERT_EQ(lines.size(), e.equations);
+        ASSERT_NE(sormax, nullptr);
+        for (const PlotPath* p : lines) {
+            ASSERT_GT(p->points.size(), 100u);
+            EXPECT_NEAR(p->points.back().x, top.x1, 0.01);
+            EXPECT_LT(p->points.back().y, sormax->points[0].y);
+            EXPECT_GT(p->points.front().y, sormax->points[0].y);  // a run starts above it
+        }
+    }
 }
 
 TEST(PlotCommand, BadOptionsExitTwoWithOneLineAndWriteNothing) {

@@ -2,6 +2,7 @@
 // texts that never overlap, the figure of every kind on a random field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include "graphics/graphics.hpp"
 #include "graphics/plot_screen.hpp"
 #include "plots/band_fill.hpp"
+#include "plots/colour_bar.hpp"
 #include "plots/contour_figure.hpp"
 #include "plots/nice_ticks.hpp"
 #include "plots/profile_figure.hpp"
@@ -61,6 +63,48 @@ TEST(FigureTicks, LabelsArePlainDecimals) {
     EXPECT_EQ(engineering(1.177, "kg"), "1.177 kg");
 }
 
+// A colour bar over awkward ends, long and short, upright and across: its
+// labels are multiples of one round step inside the bar, each at its value
+// (a bar too short for two labels has one round value, not its ends).
+TEST(ColourBar, TicksAreRoundValuesAtTheirPlaces) {
+    NoPlotScreen screen;
+    Graphics g(screen);
+    const double ends[][2] = {{300.13, 309.87}, {-0.0473, 0.3121}, {1.93e-5, 3.87e-4}};
+    for (const auto& e : ends)
+        for (bool vertical : {true, false})
+            for (float length : {60.0f, 250.0f}) {
+                SCOPED_TRACE(testing::Message() << e[0] << ".." << e[1] << " vertical " << vertical
+                                                << " length " << length);
+                g.beginFigure(400, 400);
+                const PageRect r = vertical ? PageRect{50, 50, 60, 50 + length}
+                                            : PageRect{50, 300, 50 + length, 310};
+                drawColourBar(g, r, vertical,
+                              rampOf({ColourMapKind::Viridis, e[0], e[1]}, e[0], e[1]), "T [K]");
+                std::vector<double> values;
+                for (const PlotTextRun& run : g.list().runs) {
+                    if (run.text == "T [K]") continue;
+                    std::string t = run.text;
+                    if (t.rfind("\u2212", 0) == 0) t = "-" + t.substr(3);
+                    const double v = std::stod(t);
+                    values.push_back(v);
+                    const float along = vertical ? run.y - r.y0 : run.x - r.x0;
+                    EXPECT_NEAR(along, (v - e[0]) / (e[1] - e[0]) * length, 0.01) << run.text;
+                    EXPECT_GE(v, e[0]);
+                    EXPECT_LE(v, e[1]);
+                }
+                ASSERT_GE(values.size(), length > 100 ? 3u : 1u);
+                if (values.size() == 1) continue;  // a short bar: its one round value
+                const double step = values[1] - values[0];
+                EXPECT_TRUE(roundStep(step)) << step;
+                for (std::size_t k = 0; k < values.size(); ++k) {
+                    EXPECT_NEAR(values[k] / step, std::round(values[k] / step), 1e-6);
+                    if (k) {
+                        EXPECT_NEAR(values[k] - values[k - 1], step, step * 1e-6);
+                    }
+                }
+            }
+}
+
 // A field with a saddle, a ridge and values on the levels themselves, on
 // an expanding grid.
 std::unique_ptr<SolverState> wavyState() {
@@ -102,6 +146,73 @@ TEST(BandFill, TheBandsCoverEveryCellOnce) {
             EXPECT_GT(geo.lines.subPathCount(), 0u);
         }
     }
+}
+
+// How many times the bands' pieces cover a point, and the band that does
+// (the last one found).
+struct Cover {
+    int count = 0;
+    int band = -1;
+};
+
+bool insidePiece(const PlotPath& p, std::size_t sub, PagePoint q) {
+    const std::size_t from = p.starts[sub];
+    const std::size_t to = sub + 1 < p.starts.size() ? p.starts[sub + 1] : p.points.size();
+    bool in = false;
+    for (std::size_t i = from, j = to - 1; i < to; j = i++) {
+        const PagePoint a = p.points[i], b = p.points[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
+
+Cover coverOf(const std::vector<PlotPath>& bands, PagePoint q) {
+    Cover c;
+    for (std::size_t k = 0; k < bands.size(); ++k)
+        for (std::size_t sub = 0; sub < bands[k].subPathCount(); ++sub)
+            if (insidePiece(bands[k], sub, q)) {
+                ++c.count;
+                c.band = static_cast<int>(k);
+            }
+    return c;
+}
+
+// On a field linear in x and y the cut triangles are exact: every point of
+// every cell lies in one piece of one band, and that band holds its value.
+TEST(BandFill, EveryPointLiesInOnePieceOfTheBandOfItsValue) {
+    const auto s = wavyState();
+    const WorldBox duct = ductBox(*s);
+    const FigureFrame f = unitFrame(duct);
+    DuctField df = ductPoints(*s, NodeVariable::T);
+    // 300 to 309.1 K over the duct.
+    auto value = [](double x, double y) { return 300 + 40 * x + 120 * y; };
+    for (int I = 1; I <= df.NI; ++I)
+        for (int J = 1; J <= df.NJ; ++J)
+            df.values[static_cast<std::size_t>(I - 1 + (J - 1) * df.NI)] =
+                static_cast<float>(value(df.xs[I - 1], df.ys[J - 1]));
+    const std::vector<double> edges = contourEdges(300, 310, 10, {});
+    const std::vector<double> lines(edges.begin() + 1, edges.end() - 1);
+    const ContourGeometry geo = contourGeometry(df, f, edges, lines);
+    ASSERT_EQ(geo.bands.size(), edges.size() - 1);
+    const double fractions[][2] = {{0.31, 0.17}, {0.73, 0.56}, {0.12, 0.88}, {0.52, 0.39}};
+    int checked = 0;
+    for (int I = 1; I < df.NI; ++I)
+        for (int J = 1; J < df.NJ; ++J)
+            for (const auto& fr : fractions) {
+                const double x = df.xs[I - 1] + fr[0] * (df.xs[I] - df.xs[I - 1]);
+                const double y = df.ys[J - 1] + fr[1] * (df.ys[J] - df.ys[J - 1]);
+                const double v = value(x, y);
+                const auto near = [&](double e) { return std::fabs(v - e) < 0.01; };
+                if (std::any_of(edges.begin(), edges.end(), near)) continue;  // on a border
+                const auto band =
+                    std::upper_bound(edges.begin() + 1, edges.end() - 1, v) - (edges.begin() + 1);
+                const Cover c = coverOf(geo.bands, {f.px(x), f.py(y)});
+                EXPECT_EQ(c.count, 1) << "cell " << I << "," << J << " at " << v;
+                EXPECT_EQ(c.band, band) << "cell " << I << "," << J << " at " << v;
+                ++checked;
+            }
+    EXPECT_GT(checked, 400);
 }
 
 TEST(BandFill, GivenLevelsAreWidenedToTheExtremesAndNonFiniteCellsLeftOut) {
