@@ -63,6 +63,7 @@ void drawContourFigure(Graphics& g, const SolverState& s, QuantityKind q, const 
 
     FieldFigure fig(g, s, o, window, quantity,
                     widestTickLabel(edges.front(), edges.back(), TICK_TEXT));
+    if (const std::string n = unsolvedNote(s, q); !n.empty()) fig.note(n);
     const ContourGeometry geo = contourGeometry(df, fig.frame(), edges, lines);
     for (std::size_t k = 0; k < geo.bands.size(); ++k) {
         PlotPath band = geo.bands[k];

@@ -118,6 +118,15 @@ Quantity quantityOf(QuantityKind k) {
     return {"Speed", "|u|", "m/s", false};
 }
 
+std::string unsolvedNote(const SolverState& s, QuantityKind k) {
+    const bool solved = k == QuantityKind::U   ? s.fld.INCALU
+                        : k == QuantityKind::V ? s.fld.INCALV
+                        : k == QuantityKind::P ? s.fld.INCALP
+                        : k == QuantityKind::T ? s.fld.INCALT
+                                               : true;
+    return solved ? "" : "not solved: the first guess";
+}
+
 WorldBox figureWindow(const SolverState& s, const FigureOptions& o) {
     const WorldBox d = ductBox(s);
     if (!o.window) return d;

@@ -67,6 +67,11 @@ Quantity quantityOf(QuantityKind k);
 // The node field of a quantity U .. VIS.
 NodeVariable nodeVariableOf(QuantityKind k);
 
+// What a figure says of a field whose equation the run does not solve (U,
+// V, P or T with INCALU, INCALV, INCALP or INCALT off: it keeps its first
+// guess), else empty.
+std::string unsolvedNote(const SolverState& s, QuantityKind k);
+
 // The window of the options cut to the duct, else the duct; empty (zero
 // width or height) when the window misses the duct.
 WorldBox figureWindow(const SolverState& s, const FigureOptions& o);

@@ -110,7 +110,9 @@ void drawProfileFigure(Graphics& g, const SolverState& s, QuantityKind q, const 
     }
     drawBoxAxes(g, plot, xa, ya);
     std::string subtitle = figureSubtitle(quantity.name + " " + quantity.label() + " profiles", o);
-    if (constant) subtitle += " (constant field)";
+    std::string notes = unsolvedNote(s, q);
+    if (constant) notes += std::string(notes.empty() ? "" : "; ") + "constant field";
+    if (!notes.empty()) subtitle += " (" + notes + ")";
     drawTitlesAt(g, plot.x0, o.pageWidth, pageH, o.title, subtitle);
     g.WAITKEY();
     g.PLOTPEN(0, 0, PEN_FINISH);

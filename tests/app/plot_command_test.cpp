@@ -75,6 +75,21 @@ TEST(PlotCommand, EveryClassicKindWritesAPngOfTheScreenSize) {
     }
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
 // The example and the iso-thermal Re 200 case, which solves no energy
 // equation.
 struct Example {
@@ -101,7 +116,7 @@ CairoSurface rendered(const std::string& file) {
 
 // After a solve of each example: every kind of figure as PNG, SVG and PDF,
 // and every classic picture of the example as SVG and PDF, decodes or
-// renders to more than one colour.
+// renders to more than one colour; a field the run does not solve says so.
 TEST(PlotCommand, EveryKindOfBothExamplesRendersInEveryFormat) {
     for (const Example& e : EXAMPLES) {
         ScratchDir dir;
@@ -121,6 +136,12 @@ TEST(PlotCommand, EveryKindOfBothExamplesRendersInEveryFormat) {
                     if (kind != "residuals") args.push_back("--continue");
                     const test::RunResult r = runFluxdesk(args);
                     ASSERT_EQ(r.status, 0) << r.err;
+                    if (figure && kind.ends_with("=T") && std::string_view(file) == "plot.pdf") {
+                        // The iso-thermal case's T is its first guess, and says so.
+                        const std::string text = commandOutput("pdftotext plot.pdf -");
+                        EXPECT_EQ(text.find("not solved") != std::string::npos, e.equations == 3)
+                            << text;
+                    }
                     const CairoSurface image = rendered(file);
                     ASSERT_TRUE(test::imageOk(image.get()));
                     EXPECT_GT(colourCount(image.get()), 1u);
@@ -128,21 +149,6 @@ TEST(PlotCommand, EveryKindOfBothExamplesRendersInEveryFormat) {
                 }
         }
     }
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-    return out;
 }
 
 // Figures are the default: 1600 pixels wide at the resolution in the
