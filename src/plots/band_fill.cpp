@@ -121,17 +121,62 @@ bool cellVisible(const DuctField& f, const WorldBox& w, int I, int J) {
     return x1 > x0 && y1 > y0 && x1 > w.x0 && x0 < w.x1 && y1 > w.y0 && y0 < w.y1;
 }
 
-}  // namespace
+// The level's crossing on the edge from a to b (their values on either side).
+PagePoint crossing(const Vertex& a, const Vertex& b, double L) {
+    const double t = (L - a.v) / (b.v - a.v);
+    return {static_cast<float>(a.x + t * (b.x - a.x)), static_cast<float>(a.y + t * (b.y - a.y))};
+}
 
-ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
-                                const std::vector<double>& edges,
-                                const std::vector<double>& lineLevels) {
-    ContourGeometry out;
-    if (edges.size() < 2) return out;
-    std::vector<double> ascending = edges;
-    std::sort(ascending.begin(), ascending.end());
-    out.bands.resize(ascending.size() - 1);
-    CellCutter cutter(out, ascending, lineLevels);
+// Marching squares in one cell, corners in order around it: a segment
+// across each pair of edges the level crosses; at a saddle the centre's
+// value (the corners' mean) says which pair of corners the level parts.
+void cellLines(PlotPath& out, const std::array<Vertex, 4>& c, double L) {
+    bool above[4];
+    int count = 0;
+    for (int k = 0; k < 4; ++k) count += above[k] = c[static_cast<std::size_t>(k)].v >= L;
+    if (count == 0 || count == 4) return;
+    auto edge = [&](int k) {
+        return crossing(c[static_cast<std::size_t>(k)], c[static_cast<std::size_t>((k + 1) % 4)],
+                        L);
+    };
+    auto segment = [&](PagePoint a, PagePoint b) {
+        if (a.x == b.x && a.y == b.y) return;  // a lone node on the level
+        out.moveTo(a.x, a.y);
+        out.lineTo(b.x, b.y);
+    };
+    // Cuts off corner k: its two edges joined; not across the cell from one
+    // node on the level to the other (a wall's corner, whose level runs
+    // along the walls).
+    auto cutOff = [&](int k) {
+        if (c[static_cast<std::size_t>((k + 3) % 4)].v == L &&
+            c[static_cast<std::size_t>((k + 1) % 4)].v == L)
+            return;
+        segment(edge((k + 3) % 4), edge(k));
+    };
+    if (count == 2 && above[0] == above[2]) {  // a saddle
+        const bool centreAbove = (c[0].v + c[1].v + c[2].v + c[3].v) / 4 >= L;
+        for (int k = 0; k < 4; ++k)
+            if (above[k] != centreAbove) cutOff(k);
+        return;
+    }
+    // One corner apart from the other three, or two neighbours from two.
+    if (count == 1 || count == 3) {
+        for (int k = 0; k < 4; ++k)
+            if (above[k] == (count == 1)) cutOff(k);
+        return;
+    }
+    int first = 0;  // the first edge the level crosses, then the other one
+    while (above[first] == above[(first + 1) % 4]) ++first;
+    int second = first + 1;
+    while (above[second % 4] == above[(second + 1) % 4]) ++second;
+    segment(edge(first), edge(second % 4));
+}
+
+// The cells of the field in the window, each with its corners in page
+// points (in order around the cell) or left out for a non-finite corner.
+template <typename Visit>
+bool forEachCell(const DuctField& f, const FigureFrame& frame, Visit visit) {
+    bool skipped = false;
     for (int I = f.I0; I < f.I1; ++I)
         for (int J = f.J0; J < f.J1; ++J) {
             if (!cellVisible(f, frame.world, I, J)) continue;
@@ -144,12 +189,34 @@ ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
                 c[static_cast<std::size_t>(k)] = {frame.px(f.xs[is[k] - 1]),
                                                   frame.py(f.ys[js[k] - 1]), v};
             }
-            if (!finiteCell) {
-                out.skipped = true;
-                continue;
-            }
-            cutter.cell(c);
+            if (finiteCell)
+                visit(c);
+            else
+                skipped = true;
         }
+    return skipped;
+}
+
+}  // namespace
+
+PlotPath isoLines(const DuctField& f, const FigureFrame& frame, const std::vector<double>& levels) {
+    PlotPath out;
+    forEachCell(f, frame, [&](const std::array<Vertex, 4>& c) {
+        for (double L : levels) cellLines(out, c, L);
+    });
+    return out;
+}
+
+ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
+                                const std::vector<double>& edges,
+                                const std::vector<double>& lineLevels) {
+    ContourGeometry out;
+    if (edges.size() < 2) return out;
+    std::vector<double> ascending = edges;
+    std::sort(ascending.begin(), ascending.end());
+    out.bands.resize(ascending.size() - 1);
+    CellCutter cutter(out, ascending, lineLevels);
+    out.skipped = forEachCell(f, frame, [&](const std::array<Vertex, 4>& c) { cutter.cell(c); });
     return out;
 }
 

@@ -28,6 +28,14 @@ ContourGeometry contourGeometry(const DuctField& f, const FigureFrame& frame,
                                 const std::vector<double>& edges,
                                 const std::vector<double>& lineLevels);
 
+// Iso-lines of a field drawn over no bands of it (the streamlines): in each
+// cell one straight segment from edge to edge per crossing of a level
+// (marching squares, a saddle parted by the cell's mean), so a line bends
+// only on the grid's lines; a node on a level counts as above it. One
+// segment per sub-path, in page points; cells with a non-finite corner are
+// left out.
+PlotPath isoLines(const DuctField& f, const FigureFrame& frame, const std::vector<double>& levels);
+
 // The area of a path's sub-paths (page points squared), each taken as a
 // closed polygon.
 double pathArea(const PlotPath& p);

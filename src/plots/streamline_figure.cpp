@@ -70,11 +70,11 @@ Field nodeSpeeds(const SolverState& s) {
 void addLines(Graphics& g, const FieldFigure& fig, const DuctField& psi,
               const std::vector<double>& levels, float width, RgbColour colour = STREAMLINE) {
     if (levels.empty()) return;
-    ContourGeometry geo = contourGeometry(psi, fig.frame(), {-1e30, 1e30}, levels);
-    geo.lines.colour = colour;
-    geo.lines.lineWidth = width;
-    fig.clipToPlot(geo.lines);
-    g.addPath(std::move(geo.lines));
+    PlotPath lines = isoLines(psi, fig.frame(), levels);
+    lines.colour = colour;
+    lines.lineWidth = width;
+    fig.clipToPlot(lines);
+    g.addPath(std::move(lines));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@
 #include "app/headless.hpp"
 #include "app/plot_command.hpp"
 #include "app/select_var.hpp"
+#include "plots/figure_draw.hpp"
 #include "plots/stream_function.hpp"
 #include "plots/streamline_features.hpp"
 #include "problem/reattachment.hpp"
@@ -363,6 +366,103 @@ TEST(PlotCommand, TheExampleShowsTheBubbleTheCornerEddyAndTheReattachment) {
     }
     EXPECT_GT(coldWall, 40) << "the cold wall's line, along the wall";
     EXPECT_EQ(reattachmentLabel(*s, x0[1]), "x/HSMALL = 3.826");
+}
+
+// The line paths of a figure's plot (stroked and clipped to it) by width,
+// their segments joined where they meet (to 0.001 points) into pieces;
+// each closed piece (every point met by two segments) as its box in metres
+// of the window shown.
+std::vector<WorldBox> closedLoops(const DisplayList& l, float width, const WorldBox& window) {
+    std::vector<std::pair<PagePoint, PagePoint>> segs;
+    PageRect plot;
+    for (const PlotPath& p : l.paths) {
+        if (!p.clip || p.lineWidth != width) continue;
+        plot = p.clipRect;
+        for (std::size_t k = 0; k + 1 < p.points.size(); k += 2)
+            segs.emplace_back(p.points[k], p.points[k + 1]);
+    }
+    std::map<std::pair<long, long>, int> ids;
+    auto id = [&](PagePoint q) {
+        const std::pair<long, long> key{std::lround(q.x * 1000), std::lround(q.y * 1000)};
+        return ids.emplace(key, static_cast<int>(ids.size())).first->second;
+    };
+    std::vector<std::pair<int, int>> ends;
+    for (const auto& [a, b] : segs) ends.emplace_back(id(a), id(b));
+    std::vector<int> root(ids.size()), degree(ids.size(), 0);
+    for (std::size_t k = 0; k < root.size(); ++k) root[k] = static_cast<int>(k);
+    std::function<int(int)> find = [&](int v) {
+        return root[v] == v ? v : root[v] = find(root[v]);
+    };
+    for (const auto& [a, b] : ends) {
+        ++degree[a];
+        ++degree[b];
+        root[find(a)] = find(b);
+    }
+    std::map<int, bool> closed;
+    std::map<int, WorldBox> boxes;
+    auto toWorld = [&](PagePoint q) {
+        return std::pair{window.x0 + (q.x - plot.x0) / (plot.x1 - plot.x0) * window.width(),
+                         window.y0 + (q.y - plot.y0) / (plot.y1 - plot.y0) * window.height()};
+    };
+    for (std::size_t k = 0; k < segs.size(); ++k) {
+        const int c = find(ends[k].first);
+        closed.emplace(c, true);
+        for (int v : {ends[k].first, ends[k].second}) closed[c] = closed[c] && degree[v] == 2;
+        for (const PagePoint& q : {segs[k].first, segs[k].second}) {
+            const auto [x, y] = toWorld(q);
+            auto [it, fresh] = boxes.emplace(c, WorldBox{x, y, x, y});
+            WorldBox& b = it->second;
+            b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+        }
+    }
+    std::vector<WorldBox> loops;
+    for (const auto& [c, isClosed] : closed)
+        if (isClosed) loops.push_back(boxes[c]);
+    return loops;
+}
+
+// The streamline figure of the example behind the step: closed lines in
+// the bubble and in the corner eddy inside it, and the dividing
+// streamline (the red, heavier line) reaching the hot wall within a cell
+// of the reattachment point the report gives.
+TEST(PlotCommand, TheStreamlineFigureShowsTheBubbleTheCornerEddyAndTheReattachment) {
+    ScratchDir dir;
+    solveExample();
+    auto s = std::make_unique<SolverState>();
+    StepProblem problem;
+    ProblemSource src;
+    ASSERT_TRUE(readFieldsToShow(*s, problem, src, true));
+    PlotRequest r = request(PlotKind::Streamlines);
+    const WorldBox window{0, 0, 0.06, 0.02};
+    r.window = std::array<float, 4>{0, 0, 0.06f, 0.02f};
+    NoPlotScreen screen;
+    Graphics g(screen);
+    drawRequestedFigure(g, *s, r, figureOptions(r, "", ""));
+    const std::vector<float> x0 = reattachmentPoints(*s);
+    ASSERT_EQ(x0.size(), 2u);
+    const double HSMALL = s->prob.HSMALL, H = s->prob.HLARGE;
+    int bubble = 0, corner = 0;
+    for (const WorldBox& b : closedLoops(g.list(), THIN_WEIGHT * 1.6f, window)) {
+        bubble += b.y0 > HSMALL * 0.9 && b.x1 < x0[1];
+        corner += b.y0 > HSMALL && b.x1 < x0[0];
+    }
+    EXPECT_GE(bubble, 5);
+    EXPECT_GE(corner, 3);
+    int i = 2;
+    while (s->grid.XFACE(i + 1) < x0[1]) ++i;
+    const double cell = s->grid.XFACE(i + 2) - s->grid.XFACE(i);
+    bool reaches = false;
+    for (const PlotPath& p : g.list().paths) {
+        if (!p.clip || p.lineWidth != DATA_WEIGHT) continue;
+        for (const PagePoint& q : p.points) {
+            const double x = window.x0 + (q.x - p.clipRect.x0) / (p.clipRect.x1 - p.clipRect.x0) *
+                                             window.width();
+            const double y = window.y0 + (q.y - p.clipRect.y0) / (p.clipRect.y1 - p.clipRect.y0) *
+                                             window.height();
+            reaches = reaches || (std::fabs(y - H) < 1e-6 && std::fabs(x - x0[1]) < cell);
+        }
+    }
+    EXPECT_TRUE(reaches);
 }
 
 // The request's settings reach the plots: the number of contours and the

@@ -262,6 +262,86 @@ TEST(BandFill, LineLevelsOfTheirOwnAndLevelsOnTheNodes) {
     EXPECT_NEAR(length, 2 * (f.plot.x1 - f.plot.x0), 1e-2);  // each line spans the plot once
 }
 
+// The streamlines' iso-lines on a linear field: every point on its level,
+// each segment inside one cell, and each level one straight line across
+// the plot with no gap and nothing drawn twice.
+TEST(IsoLines, OneStraightLinePerLevelOfALinearField) {
+    const auto s = wavyState();
+    const FigureFrame f = unitFrame(ductBox(*s));
+    DuctField df = ductPoints(*s, NodeVariable::T);
+    auto value = [](double x, double y) { return 300 + 40 * x + 120 * y; };
+    for (int I = 1; I <= df.NI; ++I)
+        for (int J = 1; J <= df.NJ; ++J)
+            df.values[static_cast<std::size_t>(I - 1 + (J - 1) * df.NI)] =
+                static_cast<float>(value(df.xs[I - 1], df.ys[J - 1]));
+    for (double L : {302.5, 305.0, 307.25}) {
+        const PlotPath p = isoLines(df, f, {L});
+        ASSERT_GT(p.subPathCount(), 5u) << L;
+        ASSERT_EQ(p.points.size(), 2 * p.subPathCount());
+        double length = 0;
+        PagePoint lo = p.points[0], hi = p.points[0];
+        for (std::size_t k = 0; k < p.points.size(); k += 2) {
+            const PagePoint a = p.points[k], b = p.points[k + 1];
+            for (const PagePoint& q : {a, b}) {
+                const double x = f.world.x0 + (q.x - f.plot.x0) / f.sx;
+                const double y = f.world.y0 + (q.y - f.plot.y0) / f.sy;
+                EXPECT_NEAR(value(x, y), L, 1e-3);
+                if (q.x < lo.x) lo = q;
+                if (q.x > hi.x) hi = q;
+            }
+            // Inside one cell: the segment's middle lies between the grid
+            // lines its ends lie on.
+            const double mx = f.world.x0 + ((a.x + b.x) / 2 - f.plot.x0) / f.sx;
+            const auto cell = std::upper_bound(df.xs.begin(), df.xs.end(), mx);
+            ASSERT_NE(cell, df.xs.begin());
+            EXPECT_LE(std::max(a.x, b.x), f.px(*cell) + 1e-3f);
+            EXPECT_GE(std::min(a.x, b.x), f.px(*(cell - 1)) - 1e-3f);
+            length += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        EXPECT_NEAR(length, std::hypot(hi.x - lo.x, hi.y - lo.y), 1e-2) << L;
+    }
+}
+
+// One cell of four nodes: at a saddle the cell's mean parts the corners; a
+// level three corners hold (a wall's corner) draws nothing across the
+// cell; a level two neighbouring corners hold runs along their edge.
+TEST(IsoLines, SaddlesWallCornersAndLevelsOnTheNodes) {
+    DuctField one;
+    one.NI = one.NJ = 2;
+    one.I1 = one.J1 = 2;
+    one.xs = {0, 1};
+    one.ys = {0, 1};
+    const FigureFrame f = unitFrame({0, 0, 1, 1});
+    // Corner values (0,0) (1,0) (0,1) (1,1); the segments' middles, each
+    // near the corner it cuts off.
+    auto middles = [&](std::vector<float> v, double L) {
+        one.values = std::move(v);
+        const PlotPath p = isoLines(one, f, {L});
+        std::vector<PagePoint> m;
+        for (std::size_t k = 0; k + 1 < p.points.size(); k += 2)
+            m.push_back(
+                {(p.points[k].x + p.points[k + 1].x) / 2, (p.points[k].y + p.points[k + 1].y) / 2});
+        return m;
+    };
+    auto near = [&](const std::vector<PagePoint>& m, double x, double y) {
+        return std::any_of(m.begin(), m.end(), [&](const PagePoint& q) {
+            return std::fabs(q.x - f.px(x)) < f.sx * 0.3 && std::fabs(q.y - f.py(y)) < f.sy * 0.3;
+        });
+    };
+    // The saddle: 1 at (0,0) and (1,1), 0 at the others, mean 0.5.
+    std::vector<PagePoint> m = middles({1, 0, 0, 1}, 0.4);  // the mean above: the zeros cut off
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_TRUE(near(m, 1, 0) && near(m, 0, 1));
+    m = middles({1, 0, 0, 1}, 0.6);  // the mean below: the ones cut off
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_TRUE(near(m, 0, 0) && near(m, 1, 1));
+    EXPECT_TRUE(middles({2, 2, 1, 2}, 2).empty());  // a wall's corner on the level
+    m = middles({1, 1, 0, 0}, 1);                   // the lower row on the level
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NEAR(m[0].y, f.py(0), 1e-4);
+    EXPECT_TRUE(middles({1, 1, 0, std::nanf("")}, 0.5).empty());  // a non-finite corner
+}
+
 // Every kind of figure on a few page sizes: no text run overlaps another.
 TEST(FigureLayout, NoTextOverlapsAnother) {
     auto s = wavyState();
