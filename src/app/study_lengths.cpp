@@ -6,11 +6,21 @@ namespace fd {
 
 namespace {
 
+// The wall's changes alternate in direction, so at most one lies before the
+// main reattachment (the first change to positive): the corner eddy's
+// separation. The ones after it are numbered from 2 in pairs, separation k
+// before reattachment k, whether or not there is a corner eddy.
 std::vector<LengthId> idsOf(const std::vector<WallSignChange>& changes) {
     std::vector<LengthId> ids;
-    int up = 0, down = 0;
-    for (const WallSignChange& c : changes)
-        ids.push_back({c.toPositive, c.toPositive ? ++up : ++down});
+    bool afterMain = false;
+    int up = 0, down = 1;
+    for (const WallSignChange& c : changes) {
+        afterMain = afterMain || c.toPositive;
+        if (c.toPositive)
+            ids.push_back({true, ++up});
+        else
+            ids.push_back({false, afterMain ? ++down : 1});
+    }
     return ids;
 }
 

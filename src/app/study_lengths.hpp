@@ -1,9 +1,9 @@
 // The lengths a study follows from run to run: each is one direction of the
-// wall's sign changes of U and its place among them counted from the step,
-// so the main bubble's reattachment ("reattachment", the first change to
-// positive U) stays the same length when a finer grid or another value
+// wall's sign changes of U and its place among them, counted from the main
+// bubble's reattachment ("reattachment", the first change to positive U),
+// so that it stays the same length when a finer grid or another value
 // finds a corner eddy before it ("separation") or a second bubble after it
-// ("separation 2", "reattachment 2").
+// ("separation 2", "reattachment 2"), and neither is taken for the other.
 #pragma once
 
 #include <optional>
