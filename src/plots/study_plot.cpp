@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "plots/nice_ticks.hpp"
 
 namespace fd {
 
@@ -13,19 +14,9 @@ namespace {
 // from the top, sharing the x axis, which is labelled under the lowest.
 constexpr float X0 = 1.3f, Y0 = 1.2f, W = 7.0f, H = 5.6f, GAP = 0.35f;
 constexpr float LABEL = 0.14f, TITLE = 0.2f;
+constexpr float LIMIT_RADIUS = 0.1f, PAD = 0.15f;         // the limit's circle, the margin
 constexpr int AXIS_COLOUR = 15;                           // black on paper
 constexpr int SERIES_COLOURS[] = {4, 1, 2, 5, 6, 12, 9};  // red, blue, green, ...
-
-double niceNumber(double x, bool round) {
-    const double e = std::floor(std::log10(x));
-    const double f = x / std::pow(10.0, e);
-    double n;
-    if (round)
-        n = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
-    else
-        n = f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10;
-    return n * std::pow(10.0, e);
-}
 
 struct Range {
     double lo = INFINITY, hi = -INFINITY;
@@ -33,30 +24,42 @@ struct Range {
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }
-    // An empty range becomes 0..1, a single value a band around it.
-    void settle() {
+    // An empty range becomes 0..1, a single value a band around it; then a
+    // margin of PAD plot units each side of an axis of the given length
+    // keeps the points and the limit's circle off the frame, not across 0
+    // (a cell size of 0, where a refinement's limit stands, stays at the
+    // edge).
+    void settle(float length) {
         if (!(lo <= hi)) *this = {0.0, 1.0};
         if (lo == hi) {
             const double d = 0.05 * std::max(1.0, std::fabs(lo));
             *this = {lo - d, hi + d};
         }
+        const double m = (hi - lo) * PAD / (length - 2.0 * PAD);
+        lo = lo >= 0.0 ? std::max(0.0, lo - m) : lo - m;
+        hi = hi <= 0.0 ? std::min(0.0, hi + m) : hi + m;
     }
 };
 
-// One axis: its ticks and the plot-unit interval it maps onto.
+// One axis: the range the frame spans, the round ticks inside it (the
+// figures' niceTicks) with the decimals their labels need, and the
+// plot-unit interval it maps onto.
 struct Axis {
-    Ticks t;
+    Range r;
+    TickSet t;
+    int decimals;
     float p0, length;
-    double lo() const { return t.first; }
-    double hi() const { return t.first + t.step * (t.count - 1); }
     float at(double v) const {
-        return p0 + static_cast<float>((v - lo()) / (hi() - lo())) * length;
+        return p0 + static_cast<float>((v - r.lo) / (r.hi - r.lo)) * length;
     }
 };
 
 Axis axisOf(Range r, float p0, float length) {
-    r.settle();
-    return {niceTicks(r.lo, r.hi), p0, length};
+    r.settle(length);
+    const TickSet t = niceTicks(r.lo, r.hi, 6);
+    const int decimals =
+        t.step > 0 ? std::max(0, -static_cast<int>(std::floor(std::log10(t.step) + 1e-9))) : 0;
+    return {r, t, decimals, p0, length};
 }
 
 // Plain decimals; a whole number without its point.
@@ -101,19 +104,17 @@ void panelFrame(Graphics& g, const Axis& x, const Axis& y, bool xLabels) {
     g.PLOTPEN(X0 + W, top, PEN_DRAW);
     g.PLOTPEN(X0, top, PEN_DRAW);
     g.PLOTPEN(X0, y.p0, PEN_DRAW);
-    for (int k = 0; k < x.t.count; ++k) {
-        const double v = x.lo() + k * x.t.step;
+    for (const double v : x.t.values) {
         const float px = x.at(v);
         line(g, px, y.p0, px, y.p0 + 0.08f);
         if (!xLabels) continue;
-        const std::string t = tickText(v, x.t.decimals);
+        const std::string t = tickText(v, x.decimals);
         text(g, px - 0.5f * LABEL * Graphics::TEXTWIDTH(t), y.p0 - 0.3f, LABEL, t);
     }
-    for (int k = 0; k < y.t.count; ++k) {
-        const double v = y.lo() + k * y.t.step;
+    for (const double v : y.t.values) {
         const float py = y.at(v);
         line(g, X0, py, X0 + 0.08f, py);
-        const std::string t = tickText(v, y.t.decimals);
+        const std::string t = tickText(v, y.decimals);
         text(g, X0 - 0.12f - LABEL * Graphics::TEXTWIDTH(t), py - 0.5f * LABEL, LABEL, t);
     }
 }
@@ -131,7 +132,7 @@ void seriesLine(Graphics& g, const Axis& x, const Axis& y, const StudySeries& s,
     for (const StudyPoint& q : p) g.DISC(x.at(q.x), y.at(q.value), q.converged ? -0.05f : 0.06f);
     if (std::isnan(s.limit) || p.empty()) return;
     const float x0 = x.at(0.0), y0 = y.at(s.limit), x1 = x.at(p.front().x);
-    g.DISC(x0, y0, 0.1f);
+    g.DISC(x0, y0, LIMIT_RADIUS);
     for (float px = x0 + 0.1f; px < x1; px += 0.2f) line(g, px, y0, std::min(px + 0.1f, x1), y0);
 }
 
@@ -145,15 +146,6 @@ void panelLabel(Graphics& g, const Axis& y, const StudySeries& s, int colour) {
 }
 
 }  // namespace
-
-Ticks niceTicks(double lo, double hi) {
-    const double range = niceNumber(hi - lo, false);
-    const double step = niceNumber(range / 5.0, true);
-    const double first = std::floor(lo / step) * step, last = std::ceil(hi / step) * step;
-    const int count = static_cast<int>(std::lround((last - first) / step)) + 1;
-    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
-    return {first, step, count, decimals};
-}
 
 void drawStudyPlot(Graphics& g, const StudyPlotData& d) {
     const int n = std::max<int>(1, static_cast<int>(d.series.size()));

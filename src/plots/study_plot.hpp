@@ -32,13 +32,4 @@ struct StudyPlotData {
 
 void drawStudyPlot(Graphics& g, const StudyPlotData& d);
 
-// Round tick positions covering lo..hi: 4 to 8 steps of 1, 2 or 5 times a
-// power of ten ("nice numbers", Heckbert, Graphics Gems 1990), and the
-// decimals a label of them needs.
-struct Ticks {
-    double first, step;
-    int count, decimals;
-};
-Ticks niceTicks(double lo, double hi);
-
 }  // namespace fd
