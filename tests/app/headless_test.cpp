@@ -268,22 +268,35 @@ TEST(Headless, ADivergedSolveWritesNoResultsOverGoodOnes) {
     for (std::size_t k = 0; k < good.size(); ++k) EXPECT_EQ(readFile(kept[k]), good[k]) << kept[k];
 }
 
-// The field of a 10 x 12 run continued with NI = 12: refused with both
-// sizes, before the report or any other file is touched.
+// The field of one grid continued on another (10 x 12 on 12 x 12, a large
+// 96 x 66 on the example's 48 x 34): refused with both sizes, before the
+// report or any other file is touched.
 TEST(Headless, ContinuingAFieldOfAnotherGridEndsWithBothSizes) {
-    ScratchDir dir;
-    copyProblem(SMALL12, {{27, "10"}, {128, "T"}, {61, "2"}});
-    ASSERT_EQ(runFluxdesk({"--solve"}).status, 3);
-    const std::string field = readFile("PHIDAT.");
-    const std::string report = readFile("RESULT.");
-    copyProblem(SMALL12, {{128, "T"}});
-    const test::RunResult r = runFluxdesk({"--solve", "--continue"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "fluxdesk: INFIELD: PHIDAT.: the file holds a 10 x 12 field; the problem has 12 x 12 "
-              "nodes\n");
-    EXPECT_EQ(readFile("PHIDAT."), field);
-    EXPECT_EQ(readFile("RESULT."), report);
+    const struct { int savedNI, savedNJ, NI, NJ; } cases[] = {{10, 12, 12, 12}, {96, 66, 48, 34}};
+    for (const auto& k : cases) {
+        const std::string saved = std::to_string(k.savedNI) + " x " + std::to_string(k.savedNJ);
+        SCOPED_TRACE(saved);
+        ScratchDir dir;
+        auto grid = [](int NI, int NJ) {
+            return std::map<int, std::string>{{27, std::to_string(NI)},
+                                              {29, std::to_string(NJ)},
+                                              {12, std::to_string(NJ / 2)},
+                                              {128, "T"},
+                                              {61, "2"}};
+        };
+        copyProblem(SMALL12, grid(k.savedNI, k.savedNJ));
+        ASSERT_EQ(runFluxdesk({"--solve"}).status, 3);
+        const std::string field = readFile("PHIDAT.");
+        const std::string report = readFile("RESULT.");
+        copyProblem(SMALL12, grid(k.NI, k.NJ));
+        const test::RunResult r = runFluxdesk({"--solve", "--continue"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "fluxdesk: INFIELD: PHIDAT.: the file holds a " + saved +
+                             " field; the problem has " + std::to_string(k.NI) + " x " +
+                             std::to_string(k.NJ) + " nodes\n");
+        EXPECT_EQ(readFile("PHIDAT."), field);
+        EXPECT_EQ(readFile("RESULT."), report);
+    }
 }
 
 // A field saved by an axisymmetric run does not go on in a plane problem,
