@@ -76,15 +76,18 @@ private:
     std::vector<double> v_;
 };
 
-// Runs fluxdesk with args in dir, output discarded; its exit status (-1
-// when a signal ended it), and in *peakKilobytes, when given, its largest
-// resident set.
+// Runs fluxdesk with args in dir, output discarded (standard output into
+// the file stdoutFile in dir when one is named); its exit status (-1 when a
+// signal ended it), and in *peakKilobytes, when given, its largest resident
+// set.
 inline int runFluxdesk(const std::filesystem::path& dir, std::vector<std::string> args,
-                       long* peakKilobytes = nullptr) {
+                       long* peakKilobytes = nullptr, const char* stdoutFile = nullptr) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(126);
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+        if (!freopen(stdoutFile ? stdoutFile : "/dev/null", "w", stdout) ||
+            !freopen("/dev/null", "w", stderr))
+            _exit(126);
         std::vector<char*> argv{const_cast<char*>(FD_BINARY)};
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
