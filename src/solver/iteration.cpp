@@ -54,7 +54,7 @@ template <typename Real>
 bool stalls(SolveRun<Real>& run, Real largest) {
     const BasicIterBlock<Real>& it = run.s.iter;
     if (!run.options.stopOnStall || it.ITER <= run.options.stallWatchFrom ||
-        !run.watch.stalled(it.ITER, largest, stallWindow(run.s.grid.NI, run.s.grid.NJ)))
+        !run.watch.stalled(it.ITER, largest))
         return false;
     const Stall stall{.iteration = it.ITER,
                       .lowestIteration = run.watch.lowestAt(),
