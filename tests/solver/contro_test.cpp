@@ -51,8 +51,9 @@ struct Solve {
     LoggingFiles files;
     ScriptedProgress progress;
     SolveOutcome outcome;
-    explicit Solve(SolverState& s, int stopAtPoll = 0) : progress(stopAtPoll) {
-        outcome = CONTRO(s, hooks, files, progress);
+    explicit Solve(SolverState& s, int stopAtPoll = 0, const RunOptions& options = {})
+        : progress(stopAtPoll) {
+        outcome = CONTRO(s, hooks, files, progress, options);
     }
 };
 
@@ -90,6 +91,27 @@ TEST(Contro, NormalisesTheSumsInPlaceUntilConverged) {
     EXPECT_EQ(run.progress.lines,
               (Lines{"", "              Iteration :    1", "", "              Iteration :    2", "",
                      "              Iteration :    3"}));
+}
+
+// A residual that never falls stalls 200 iterations after its first value;
+// told to let 500 iterations pass (a field carried from a coarser grid),
+// the watch takes its first lowest at 501 and ends the run at 701, with
+// the results written as at MAXIT.
+TEST(Contro, TheStallWatchLooksOnlyAfterTheIterationsItLetsPass) {
+    const struct { int watchFrom, stall, lowestAt; } cases[] = {{0, 201, 1}, {500, 701, 501}};
+    for (const auto& k : cases) {
+        ScratchDir dir;
+        SolverState s = offState(4.0f, 1.0f, 1.0f, 5000);
+        s.report.SAVEFIELD = true;
+        Solve run(s, 0, RunOptions{.stopOnStall = true, .stallWatchFrom = k.watchFrom});
+        EXPECT_TRUE(run.outcome.stalled) << k.watchFrom;
+        EXPECT_TRUE(run.outcome.warned) << k.watchFrom;
+        EXPECT_EQ(s.iter.ITER, k.stall);
+        EXPECT_EQ(run.outcome.stall.iteration, k.stall);
+        EXPECT_EQ(run.outcome.stall.lowestIteration, k.lowestAt);
+        EXPECT_EQ(run.outcome.stall.lowestResidual, 4.0);
+        EXPECT_EQ(run.files.log, Lines{"OUTFIELD"}) << k.watchFrom;
+    }
 }
 
 TEST(Contro, MaxitZeroStillIteratesOnceThenWarns) {
