@@ -1,7 +1,9 @@
-// A solution carried onto a finer grid: a field linear in x and y comes
-// through exactly (up to rounding) at every interior unknown of each
-// staggered variable, the fine grid's boundary values stay, and a node
-// beyond the coarse ones takes the nearest coarse line.
+// A solution carried onto a finer grid: a field linear in x and y, its
+// boundary values where the solver holds them (on the walls, the inlet and
+// the outlet; none for the pressure), comes through exactly (up to
+// rounding) at every interior unknown of each staggered variable, the fine
+// grid's boundary values stay, and a node beyond the coarse ones takes the
+// nearest coarse line.
 #include "fields/field_transfer.hpp"
 
 #include <gtest/gtest.h>
@@ -17,12 +19,16 @@ TEST(FieldTransfer, ALinearFieldComesThroughAtEveryUnknown) {
     auto coarse = test::gridState(8, 6, 0.1f, 0.2f);
     auto fine = test::gridState(14, 10, 0.05f, 0.1f);  // the same duct, every cell halved
     const GridBlock& c = coarse->grid;
+    // A boundary node's value holds on the face beside it.
+    auto xAt = [&](int i) { return i == 1 ? c.XFACE(2) : i == c.NI ? c.XFACE(c.NI) : c.X(i); };
+    auto yAt = [&](int j) { return j == 1 ? c.YFACE(2) : j == c.NJ ? c.YFACE(c.NJ) : c.Y(j); };
     for (int j = 1; j <= c.NJ; ++j)
         for (int i = 1; i <= c.NI; ++i) {
-            coarse->fld.U(i, j) = linear(c.XFACE(i), c.Y(j), 1.0f);
-            coarse->fld.V(i, j) = linear(c.X(i), c.YFACE(j), 2.0f);
-            coarse->fld.P(i, j) = linear(c.X(i), c.Y(j), 3.0f);
-            coarse->fld.T(i, j) = linear(c.X(i), c.Y(j), 4.0f);
+            const bool boundary = i == 1 || i == c.NI || j == 1 || j == c.NJ;
+            coarse->fld.U(i, j) = linear(c.XFACE(i), yAt(j), 1.0f);
+            coarse->fld.V(i, j) = linear(xAt(i), c.YFACE(j), 2.0f);
+            coarse->fld.P(i, j) = boundary ? 0.0f : linear(c.X(i), c.Y(j), 3.0f);
+            coarse->fld.T(i, j) = linear(xAt(i), yAt(j), 4.0f);
         }
     fine->fld.U.fill(-7.0f);
     transferSolution(*coarse, *fine);
@@ -45,13 +51,13 @@ TEST(FieldTransfer, ALinearFieldComesThroughAtEveryUnknown) {
 }
 
 TEST(FieldTransfer, BeyondTheCoarseNodesTheNearestLine) {
-    auto coarse = test::gridState(4, 4, 1.0f, 1.0f);  // X = -0.5, 0.5, 1.5, 2.5
+    auto coarse = test::gridState(4, 4, 1.0f, 1.0f);  // faces at 0 and 2
     auto fine = test::gridState(6, 6, 1.0f, 1.0f);    // X up to 3.5
     for (int j = 1; j <= 4; ++j)
-        for (int i = 1; i <= 4; ++i) coarse->fld.P(i, j) = static_cast<float>(10 * i + j);
+        for (int i = 1; i <= 4; ++i) coarse->fld.T(i, j) = static_cast<float>(10 * i + j);
     transferSolution(*coarse, *fine);
-    EXPECT_EQ(fine->fld.P(5, 2), coarse->fld.P(4, 2));  // x = 3.5 beyond x = 2.5
-    EXPECT_EQ(fine->fld.P(2, 5), coarse->fld.P(2, 4));
+    EXPECT_EQ(fine->fld.T(5, 2), coarse->fld.T(4, 2));  // x = 3.5 beyond the face at 2
+    EXPECT_EQ(fine->fld.T(2, 5), coarse->fld.T(2, 4));
 }
 
 }  // namespace
