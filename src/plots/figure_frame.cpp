@@ -135,14 +135,7 @@ float axisPosition(const AxisSpec& axis, double v, float a, float b) {
 }
 
 std::string decadeText(double v) {
-    static const char* const DIGITS[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
-                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    const int e = static_cast<int>(std::lround(std::log10(v)));
-    std::string t = "10";
-    if (e < 0) t += "\u207b";
-    const std::string digits = std::to_string(std::abs(e));
-    for (char c : digits) t += DIGITS[c - '0'];
-    return t;
+    return powerOfTen(static_cast<int>(std::lround(std::log10(v))));
 }
 
 std::vector<double> decadeTicks(double lo, double hi, float length, float size) {

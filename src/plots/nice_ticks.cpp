@@ -68,16 +68,32 @@ std::string tickText(double value, double step) {
     return t;
 }
 
+std::string powerOfTen(int e) {
+    static const char* const DIGITS[10] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+                                           "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string t = "10";
+    if (e < 0) t += "\u207b";
+    for (char c : std::to_string(std::abs(e))) t += DIGITS[c - '0'];
+    return t;
+}
+
 std::string plainNumber(double value) {
     char buf[64];
     const double a = std::fabs(value);
-    if (a != 0 && (a < 1e-4 || a >= 1e6))
-        std::snprintf(buf, sizeof buf, "%.3g", value);
-    else
-        std::snprintf(buf, sizeof buf, "%.4g", value);
-    std::string t = buf;
-    if (t[0] == '-') t = "\u2212" + t.substr(1);
-    return t;
+    const std::string sign = value < 0 ? "\u2212" : "";
+    if (a != 0 && std::isfinite(a) && (a < 1e-4 || a >= 1e6)) {
+        int e = static_cast<int>(std::floor(std::log10(a)));
+        double m = std::round(a / std::pow(10.0, e) * 100) / 100;  // 3 digits
+        if (m >= 10) {
+            m /= 10;
+            ++e;
+        }
+        if (m == 1) return sign + powerOfTen(e);
+        std::snprintf(buf, sizeof buf, "%.3g", m);
+        return sign + buf + " \u00d7 " + powerOfTen(e);
+    }
+    std::snprintf(buf, sizeof buf, "%.4g", a);
+    return sign + buf;
 }
 
 }  // namespace fd

@@ -32,7 +32,11 @@ TickSet ticksAtStep(double lo, double hi, double step);
 std::string tickText(double value, double step);
 
 // A number as a reader writes it: up to 4 significant digits, plain
-// decimals between 1e-4 and 1e6, a true minus sign (0.1, 2.5, 1200).
+// decimals between 1e-4 and 1e6, a true minus sign (0.1, 2.5, 1200);
+// outside that range up to 3 digits times a power of ten (2.5 × 10⁻⁵, 10⁻⁵).
 std::string plainNumber(double value);
+
+// 10 to the power e with the exponent in superscript digits ("10⁻³").
+std::string powerOfTen(int e);
 
 }  // namespace fd

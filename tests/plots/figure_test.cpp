@@ -58,6 +58,14 @@ TEST(FigureTicks, LabelsArePlainDecimals) {
     for (std::size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(tickText(cases[k][0].first, cases[k][0].second), texts[k]) << k;
     EXPECT_EQ(plainNumber(1.846e-5 / 1e-6), "18.46");
+    // Outside 1e-4 .. 1e6: digits times a power of ten, never E-format.
+    const std::pair<double, const char*> powers[] = {
+        {1e-5, "10\u207b\u2075"},
+        {2.5e-5, "2.5 \u00d7 10\u207b\u2075"},
+        {-9.9996e-6, "\u221210\u207b\u2075"},
+        {3.2e7, "3.2 \u00d7 10\u2077"},
+        {1.234e-12, "1.23 \u00d7 10\u207b\u00b9\u00b2"}};
+    for (const auto& [v, text] : powers) EXPECT_EQ(plainNumber(v), text) << v;
     EXPECT_EQ(engineering(1.846e-5, "Pa\u00b7s"), "18.46 \u00b5Pa\u00b7s");
     EXPECT_EQ(engineering(0.2, "m"), "200 mm");
     EXPECT_EQ(engineering(1.177, "kg"), "1.177 kg");
