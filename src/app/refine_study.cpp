@@ -74,11 +74,20 @@ std::string levelTitle(const Level& L, int count, std::size_t k) {
            (k == 0 ? std::string("the initial field") : "level " + std::to_string(k));
 }
 
+// From the third level on, the start goes on past the coarse field by this
+// part of the change between the two levels before: Richardson's estimate of
+// the limit for an order of about 1.6 (2^p - 1 = 2), between the first order
+// of the upwinded cells and the second of the central ones. It roughly
+// halves the finest level's iterations of both examples; a weight of 1
+// (first order) does better on the iso-thermal Re 200 case but worse than
+// none on the thermal example.
+constexpr float EXTRAPOLATION_WEIGHT = 0.5f;
+
 // Runs the levels in turn; a level that diverged or was stopped leaves the
 // finer ones unrun.
 void runLevels(std::vector<Level>& levels, Precision precision, std::FILE* out) {
     InterruptFlag stop;
-    std::unique_ptr<SolverState> coarse;
+    std::unique_ptr<SolverState> coarse, coarser;
     for (std::size_t k = 0; k < levels.size(); ++k) {
         Level& L = levels[k];
         writeRunProblem(L.row.folder, L.source);
@@ -87,7 +96,10 @@ void runLevels(std::vector<Level>& levels, Precision precision, std::FILE* out) 
         // iterations the coarser level needed; the watch waits that long.
         RunStart start;
         if (coarse) {
-            start.startingField = [&](SolverState& fine) { transferSolution(*coarse, fine); };
+            start.startingField = [&](SolverState& fine) {
+                transferSolution(*coarse, fine);
+                if (coarser) extrapolateFromCoarser(*coarser, EXTRAPOLATION_WEIGHT, fine);
+            };
             start.watchFrom = levels[k - 1].row.summary.ITER;
         }
         FolderRun run = solveInFolder(L.row.folder, start, precision, stop);
@@ -96,6 +108,7 @@ void runLevels(std::vector<Level>& levels, Precision precision, std::FILE* out) 
         say(out, "  " + runResult(run.summary));
         const int s = run.summary.status;
         if (s == EXIT_DIVERGED || s == EXIT_INTERRUPTED) return;
+        coarser = std::move(coarse);
         coarse = std::move(run.state);
     }
 }

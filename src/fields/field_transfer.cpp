@@ -61,6 +61,12 @@ Line onFaces(const Line& nodes, const Line& faces, int n) {
     return l;
 }
 
+// to += weight (to - from) over I = ia..ib, J = ja..jb.
+void pushAway(Field& to, const Field& from, float weight, int ia, int ib, int ja, int jb) {
+    for (int j = ja; j <= jb; ++j)
+        for (int i = ia; i <= ib; ++i) to(i, j) += weight * (to(i, j) - from(i, j));
+}
+
 }  // namespace
 
 void transferSolution(const SolverState& coarse, SolverState& fine) {
@@ -76,6 +82,16 @@ void transferSolution(const SolverState& coarse, SolverState& fine) {
     carry(coarse.fld.V, vNodes, fine.fld.V, f.X, 2, f.ILAST, f.YFACE, 3, f.JLAST);
     carry(coarse.fld.P, pNodes, fine.fld.P, f.X, 2, f.ILAST, f.Y, 2, f.JLAST);
     carry(coarse.fld.T, tNodes, fine.fld.T, f.X, 2, f.ILAST, f.Y, 2, f.JLAST);
+}
+
+void extrapolateFromCoarser(const SolverState& coarser, float weight, SolverState& fine) {
+    SolverState before = fine;
+    transferSolution(coarser, before);
+    const GridBlock& f = fine.grid;
+    pushAway(fine.fld.U, before.fld.U, weight, 3, f.ILAST, 2, f.JLAST);
+    pushAway(fine.fld.V, before.fld.V, weight, 2, f.ILAST, 3, f.JLAST);
+    pushAway(fine.fld.P, before.fld.P, weight, 2, f.ILAST, 2, f.JLAST);
+    pushAway(fine.fld.T, before.fld.T, weight, 2, f.ILAST, 2, f.JLAST);
 }
 
 }  // namespace fd

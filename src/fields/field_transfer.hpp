@@ -18,4 +18,11 @@ namespace fd {
 
 void transferSolution(const SolverState& coarse, SolverState& fine);
 
+// After transferSolution(coarse, fine): adds weight times the change from
+// the next coarser grid's solution to the coarse one (each carried onto the
+// fine grid) at every interior unknown, a Richardson-like estimate of the
+// fine solution that starts the fine grid nearer to where it ends. The
+// boundary values stay.
+void extrapolateFromCoarser(const SolverState& coarser, float weight, SolverState& fine);
+
 }  // namespace fd

@@ -60,5 +60,43 @@ TEST(FieldTransfer, BeyondTheCoarseNodesTheNearestLine) {
     EXPECT_EQ(fine->fld.T(2, 5), coarse->fld.T(2, 4));
 }
 
+// Two coarse solutions of one linear shape, 0.5 apart in every variable:
+// the fine start goes on past the nearer one by the weight times that
+// change, and the fine grid's boundary values stay.
+TEST(FieldTransfer, ExtrapolationGoesOnByThePartOfTheChangeBetweenTheCoarseLevels) {
+    auto coarser = test::gridState(5, 4, 0.2f, 0.4f);
+    auto coarse = test::gridState(8, 6, 0.1f, 0.2f);
+    auto fine = test::gridState(14, 10, 0.05f, 0.1f);  // each grid halves the cells of the last
+    auto fillShape = [](SolverState& s, float a) {
+        const GridBlock& g = s.grid;
+        for (int j = 1; j <= g.NJ; ++j)
+            for (int i = 1; i <= g.NI; ++i) {
+                const bool boundary = i == 1 || i == g.NI || j == 1 || j == g.NJ;
+                // Constant along the boundary, so a boundary value holds
+                // wherever it is taken.
+                s.fld.U(i, j) = s.fld.V(i, j) = s.fld.T(i, j) = a;
+                s.fld.P(i, j) = boundary ? 0.0f : linear(g.X(i), g.Y(j), a);
+            }
+    };
+    fillShape(*coarser, 1.0f);
+    fillShape(*coarse, 1.5f);
+    fine->fld.U.fill(-7.0f);
+    transferSolution(*coarse, *fine);
+    extrapolateFromCoarser(*coarser, 0.5f, *fine);
+    const GridBlock& f = fine->grid;
+    for (int j = 2; j <= f.JLAST; ++j)
+        for (int i = 2; i <= f.ILAST; ++i) {
+            if (i >= 3) {
+                EXPECT_NEAR(fine->fld.U(i, j), 1.75f, 1e-5f);
+            }
+            if (j >= 3) {
+                EXPECT_NEAR(fine->fld.V(i, j), 1.75f, 1e-5f);
+            }
+            EXPECT_NEAR(fine->fld.P(i, j), linear(f.X(i), f.Y(j), 1.75f), 1e-5f);
+            EXPECT_NEAR(fine->fld.T(i, j), 1.75f, 1e-5f);
+        }
+    for (int j = 1; j <= f.NJ; ++j) EXPECT_EQ(fine->fld.U(2, j), -7.0f);
+}
+
 }  // namespace
 }  // namespace fd
