@@ -305,6 +305,17 @@ PlotRequest request(PlotKind kind, int var = 0) {
     return r;
 }
 
+// The example solved in the current folder and its saved field read back
+// as --plot --continue reads it; empty when it does not read.
+std::unique_ptr<SolverState> solvedExample() {
+    solveExample();
+    auto s = std::make_unique<SolverState>();
+    StepProblem problem;
+    ProblemSource src;
+    if (!readFieldsToShow(*s, problem, src, true)) return nullptr;
+    return s;
+}
+
 // --plot streamlines of the example after a solve, drawn as the program
 // draws it: the bubble
 // behind the step reattaches at 3.83 inlet heights, the corner eddy in it
@@ -313,11 +324,8 @@ PlotRequest request(PlotKind kind, int var = 0) {
 // disc marks it; the cold wall's line runs along the wall.
 TEST(PlotCommand, TheExampleShowsTheBubbleTheCornerEddyAndTheReattachment) {
     ScratchDir dir;
-    solveExample();
-    auto s = std::make_unique<SolverState>();
-    StepProblem problem;
-    ProblemSource src;
-    ASSERT_TRUE(readFieldsToShow(*s, problem, src, true));
+    const std::unique_ptr<SolverState> s = solvedExample();
+    ASSERT_TRUE(s);
     const DisplayList list = test::drawnAsTheProgramDraws(
         [&](Graphics& g) { drawRequestedPlot(g, *s, request(PlotKind::Streamlines)); });
     ASSERT_FALSE(list.segments.empty());
@@ -427,11 +435,8 @@ std::vector<WorldBox> closedLoops(const DisplayList& l, float width, const World
 // of the reattachment point the report gives.
 TEST(PlotCommand, TheStreamlineFigureShowsTheBubbleTheCornerEddyAndTheReattachment) {
     ScratchDir dir;
-    solveExample();
-    auto s = std::make_unique<SolverState>();
-    StepProblem problem;
-    ProblemSource src;
-    ASSERT_TRUE(readFieldsToShow(*s, problem, src, true));
+    const std::unique_ptr<SolverState> s = solvedExample();
+    ASSERT_TRUE(s);
     PlotRequest r = request(PlotKind::Streamlines);
     const WorldBox window{0, 0, 0.06, 0.02};
     r.window = std::array<float, 4>{0, 0, 0.06f, 0.02f};

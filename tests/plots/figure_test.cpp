@@ -186,19 +186,26 @@ Cover coverOf(const std::vector<PlotPath>& bands, PagePoint q) {
     return c;
 }
 
+// The duct's points of T holding 300 + 40 x + 120 y (x, y in m): 300 to
+// 309.1 K over the duct.
+double linearValue(double x, double y) { return 300 + 40 * x + 120 * y; }
+
+DuctField linearTemperature(const SolverState& s) {
+    DuctField df = ductPoints(s, NodeVariable::T);
+    for (int I = 1; I <= df.NI; ++I)
+        for (int J = 1; J <= df.NJ; ++J)
+            df.values[static_cast<std::size_t>(I - 1 + (J - 1) * df.NI)] =
+                static_cast<float>(linearValue(df.xs[I - 1], df.ys[J - 1]));
+    return df;
+}
+
 // On a field linear in x and y the cut triangles are exact: every point of
 // every cell lies in one piece of one band, and that band holds its value.
 TEST(BandFill, EveryPointLiesInOnePieceOfTheBandOfItsValue) {
     const auto s = wavyState();
     const WorldBox duct = ductBox(*s);
     const FigureFrame f = unitFrame(duct);
-    DuctField df = ductPoints(*s, NodeVariable::T);
-    // 300 to 309.1 K over the duct.
-    auto value = [](double x, double y) { return 300 + 40 * x + 120 * y; };
-    for (int I = 1; I <= df.NI; ++I)
-        for (int J = 1; J <= df.NJ; ++J)
-            df.values[static_cast<std::size_t>(I - 1 + (J - 1) * df.NI)] =
-                static_cast<float>(value(df.xs[I - 1], df.ys[J - 1]));
+    const DuctField df = linearTemperature(*s);
     const std::vector<double> edges = contourEdges(300, 310, 10, {});
     const std::vector<double> lines(edges.begin() + 1, edges.end() - 1);
     const ContourGeometry geo = contourGeometry(df, f, edges, lines);
@@ -210,7 +217,7 @@ TEST(BandFill, EveryPointLiesInOnePieceOfTheBandOfItsValue) {
             for (const auto& fr : fractions) {
                 const double x = df.xs[I - 1] + fr[0] * (df.xs[I] - df.xs[I - 1]);
                 const double y = df.ys[J - 1] + fr[1] * (df.ys[J] - df.ys[J - 1]);
-                const double v = value(x, y);
+                const double v = linearValue(x, y);
                 const auto near = [&](double e) { return std::fabs(v - e) < 0.01; };
                 if (std::any_of(edges.begin(), edges.end(), near)) continue;  // on a border
                 const auto band =
@@ -276,12 +283,7 @@ TEST(BandFill, LineLevelsOfTheirOwnAndLevelsOnTheNodes) {
 TEST(IsoLines, OneStraightLinePerLevelOfALinearField) {
     const auto s = wavyState();
     const FigureFrame f = unitFrame(ductBox(*s));
-    DuctField df = ductPoints(*s, NodeVariable::T);
-    auto value = [](double x, double y) { return 300 + 40 * x + 120 * y; };
-    for (int I = 1; I <= df.NI; ++I)
-        for (int J = 1; J <= df.NJ; ++J)
-            df.values[static_cast<std::size_t>(I - 1 + (J - 1) * df.NI)] =
-                static_cast<float>(value(df.xs[I - 1], df.ys[J - 1]));
+    const DuctField df = linearTemperature(*s);
     for (double L : {302.5, 305.0, 307.25}) {
         const PlotPath p = isoLines(df, f, {L});
         ASSERT_GT(p.subPathCount(), 5u) << L;
@@ -293,7 +295,7 @@ TEST(IsoLines, OneStraightLinePerLevelOfALinearField) {
             for (const PagePoint& q : {a, b}) {
                 const double x = f.world.x0 + (q.x - f.plot.x0) / f.sx;
                 const double y = f.world.y0 + (q.y - f.plot.y0) / f.sy;
-                EXPECT_NEAR(value(x, y), L, 1e-3);
+                EXPECT_NEAR(linearValue(x, y), L, 1e-3);
                 if (q.x < lo.x) lo = q;
                 if (q.x > hi.x) hi = q;
             }
