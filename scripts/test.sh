@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # tmux and, for the sixel and kitty plots in an X terminal, xterm and kitty
 # on Xvfb with the keys typed by xdotool and screenshots taken by
 # ImageMagick; clang for the fuzz targets.
-"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick python3-vtk9 \
+"$top/scripts/setup.sh" tmux librsvg2-bin poppler-utils imagemagick python3-vtk9 python3-numpy \
   xterm kitty xvfb x11-utils xdotool xfonts-base \
   clang libclang-rt-14-dev
 jobs=$(nproc)
