@@ -9,9 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -28,6 +26,7 @@
 #include "plots/streamline_features.hpp"
 #include "problem/reattachment.hpp"
 #include "problem/step_problem.hpp"
+#include "support/command_output.hpp"
 #include "support/contour_case.hpp"
 #include "support/image_read.hpp"
 #include "support/problem_copy.hpp"
@@ -38,6 +37,7 @@ namespace fd {
 namespace {
 
 namespace fs = std::filesystem;
+using test::commandOutput;
 using test::copyProblem;
 using test::runFluxdesk;
 using test::ScratchDir;
@@ -76,21 +76,6 @@ TEST(PlotCommand, EveryClassicKindWritesAPngOfTheScreenSize) {
         EXPECT_GT(colourCount(image.get()), 1u) << kind;
         fs::remove("plot.png");
     }
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string commandOutput(const std::string& command) {
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    pclose(p);
-    return out;
 }
 
 // The example and the iso-thermal Re 200 case, which solves no energy
@@ -165,7 +150,7 @@ TEST(PlotCommand, FiguresCarryRealTextAndTheirResolution) {
         const CairoSurface image = test::readPngFile("f.png");
         ASSERT_TRUE(test::imageOk(image.get())) << kind;
         EXPECT_EQ(cairo_image_surface_get_width(image.get()), 1600) << kind;
-        EXPECT_NE(fileText("f.png").find(std::string("pHYs\0\0\x27\x10\0\0\x27\x10\1", 13)),
+        EXPECT_NE(test::readFile("f.png").find(std::string("pHYs\0\0\x27\x10\0\0\x27\x10\1", 13)),
                   std::string::npos)
             << kind;  // 10000 pixels a metre: 254 dpi
         ASSERT_EQ(runFluxdesk({"--plot", kind, "--continue", "-o", "f.pdf"}).status, 0) << kind;
@@ -173,7 +158,7 @@ TEST(PlotCommand, FiguresCarryRealTextAndTheirResolution) {
         EXPECT_NE(text.find("THERMAL BACKWARD STEP PROBLEM"), std::string::npos) << kind << text;
         EXPECT_NE(text.find("y [mm]"), std::string::npos) << kind << text;
         ASSERT_EQ(runFluxdesk({"--plot", kind, "--continue", "-o", "f.svg"}).status, 0) << kind;
-        EXPECT_NE(fileText("f.svg").find(">y [mm]</text>"), std::string::npos) << kind;
+        EXPECT_NE(test::readFile("f.svg").find(">y [mm]</text>"), std::string::npos) << kind;
     }
     const std::string contours = commandOutput("pdftotext f.pdf -");
     ASSERT_EQ(runFluxdesk({"--plot", "contours=T", "--continue", "-o", "t.pdf"}).status, 0);

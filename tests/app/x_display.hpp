@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/command_output.hpp"
+
 namespace fd::test {
 
 inline bool haveCommand(const std::string& name) {
@@ -111,14 +113,7 @@ public:
 
     // Output of a command run with DISPLAY set to ours.
     std::string command(const std::string& cmd) const {
-        std::string out;
-        if (FILE* p = ::popen(("DISPLAY=" + name_ + " " + cmd + " 2>/dev/null").c_str(), "r")) {
-            char buf[4096];
-            std::size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-            ::pclose(p);
-        }
-        return out;
+        return commandOutput("DISPLAY=" + name_ + " " + cmd + " 2>/dev/null");
     }
 
     // Starts an X terminal (or any program with one window of that title)

@@ -15,23 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "support/command_output.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace fd::test {
 
 inline bool haveTmux() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
-
-// Output of a shell command.
-inline std::string commandOutput(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
 
 // The characters of a UTF-8 text (a pane line), so that columns can be
 // counted whatever the characters' byte lengths.
