@@ -48,7 +48,7 @@ TEST(ViewMenuInKitty, TheStreamlinePlotsTitleShowsOverItsImage) {
     // Past the splash, or nothing if it went by itself: no entry of the
     // main menu has the letter.
     key("x");
-    test::solveAndView(key);
+    test::solveAndView(key, d);
     test::streamlinePlot(key);
     Shot plot;
     ASSERT_TRUE(test::showsPixels(x, d, win, classColour, 500, plot))

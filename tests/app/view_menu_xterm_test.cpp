@@ -39,7 +39,7 @@ TEST(ViewMenuInXterm, StreamlinesAfterASolveThenTheMenuAsItWas) {
         x.key(win, name);
     };
     key("Return");  // past the splash
-    test::solveAndView(key);
+    test::solveAndView(key, d);
     const Shot menu = test::steady(x, d);
     EXPECT_EQ(test::countIn(menu, win.x, win.y, win.x + win.width, win.y + win.height, classColour),
               0);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -256,11 +257,16 @@ inline std::string programScript(const std::string& dir) {
 }
 
 // The steps of a user in FLUXDESK, each key typed by key(name): from the
-// main menu, solve the example and go past its last lines to the View menu;
-// from there, the streamline plot with the answers offered; from the View
-// menu, back to the main menu and out (Yes).
-inline void solveAndView(const auto& key) {
+// main menu, solve the example in dir and go past its last lines to the
+// View menu; from there, the streamline plot with the answers offered; from
+// the View menu, back to the main menu and out (Yes). The key past the
+// solve waits for its last file (the example's temperature data, written
+// just before the prompt, whose wait drops any key typed earlier): a slow
+// solve's screen can rest while it writes its files.
+inline void solveAndView(const auto& key, const std::string& dir) {
     key("s");
+    for (int tries = 0; tries < 1200 && !std::filesystem::exists(dir + "/RESULT.TMP"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     key("space");
     key("v");
 }
